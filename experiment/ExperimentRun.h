@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Deck.h"
+
+#include <string>
+
+class ExperimentView;
+
+// The four arrays a run works on, owned by the window for its whole life.
+struct ExperimentArrays {
+    Tdeck NewDeck;
+    Tdeck OldDeck;
+    Tdeck NewSums;
+    Tdeck OldSums;
+};
+
+// One whole experiment, from the Start click to its end: prepares the arrays, then
+// makes passes until the shuffle target is reached or the stop flag is set. Returns
+// when the run has ended. An AxisRangeError from setting the chart's maximum ends it
+// during the preparation and reaches the caller. `decimalSeparator` goes into every
+// number with a fraction.
+void RunExperiment(ExperimentView& view, ExperimentArrays& arrays,
+                   const std::string& decimalSeparator);

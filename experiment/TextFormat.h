@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Extended.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The run's printf-like texts. Strings are UTF-8.
+//
+// FormatFixed1 is "%<width>.1f": the value is first taken to 18 significant decimal
+// digits, then rounded to one decimal with halves away from zero; a result of zero
+// carries no minus sign; the field is padded with blanks on the left to `width` and
+// widened when longer. `decimalSeparator` is written in place of the point.
+std::string FormatFixed1(Extended value, int width, std::string_view decimalSeparator);
+
+// "%<width>d": the whole number right-aligned in at least `width` characters.
+std::string FormatInt(std::int32_t value, int width = 0);
