@@ -18,3 +18,7 @@ void OldShuffle(Tdeck& deck);
 // The Fisher-Yates shuffle: swaps every position i from the last down to 1 with a
 // position drawn from 0 to i. Takes one draw fewer than the deck has positions.
 void NewShuffle(Tdeck& deck);
+
+// The deck sizes the experiment supports: the limits of the deck size field.
+constexpr std::int32_t MinDeckSize = 2;
+constexpr std::int32_t MaxDeckSize = 52;
