@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// The explanatory text beside the chart, one entry per line. Several lines end with a
+// blank that belongs to the line.
+QStringList ExplanatoryText();

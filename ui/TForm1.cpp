@@ -1,0 +1,210 @@
+#include "TForm1.h"
+
+#include "AxisRangeError.h"
+#include "DecimalSeparator.h"
+#include "RandomSource.h"
+#include "TStaticText.h"
+#include "chart/TChart.h"
+#include "spinedit/TSpinEdit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStyle>
+#include <QUrl>
+
+#include <exception>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+{
+    LoadFormDescription();
+    // Logging off or shutting down asks the same question as closing the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        bool canClose = true;
+        FormCloseQuery(canClose);
+        if (!canClose)
+            manager.cancel();
+    });
+    FormCreate();
+    // First in the tab order, so the window opens with the focus on it.
+    StartBtn->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    SeedRandom(ClockSeed());
+    StopBtn->hide();
+    StopBtn->raise();
+}
+
+void TForm1::StartBtnClick()
+{
+    // A Start delivered while a run lets events run would nest a second run inside
+    // the first on the same arrays; it is ignored.
+    if (running_)
+        return;
+    const QScopedValueRollback<bool> running(running_, true);
+    try {
+        RunExperiment(*this, arrays_, DecimalSeparator());
+    } catch (const std::exception& error) {
+        QString text = QString::fromStdString(error.what());
+        if (!text.endsWith(QLatin1Char('.')))
+            text += QLatin1Char('.');
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), text);
+    }
+}
+
+void TForm1::StopBtnClick()
+{
+    Tag = 1;
+}
+
+void TForm1::FormCloseQuery(bool& CanClose)
+{
+    Tag = 1;
+    CanClose = true;
+}
+
+void TForm1::StaticText1Click()
+{
+    // Whether the address could be opened is not the window's concern.
+    QDesktopServices::openUrl(QUrl(QStringLiteral(CARDSHUFFLE_MAKER_URL)));
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    event->setAccepted(canClose);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeCreditLine();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // Runs before the window reaches the screen, so it appears in its place.
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* where = screen())
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                            where->availableGeometry()));
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::placeCreditLine()
+{
+    // The credit line keeps its height and spans the bottom edge; nothing else moves.
+    constexpr int height = 20;
+    StaticText1->setGeometry(0, this->height() - height, width(), height);
+}
+
+std::int32_t TForm1::deckSize()
+{
+    return SpinEdit1->Value();
+}
+
+void TForm1::setChartMaximum(double maximum)
+{
+    Chart1->setLeftAxisMaximum(maximum);
+}
+
+void TForm1::clearStopFlag()
+{
+    Tag = 0;
+}
+
+void TForm1::showStopButton()
+{
+    StopBtn->show();
+}
+
+void TForm1::clearResults()
+{
+    ListBox1->clear();
+}
+
+std::int32_t TForm1::stopFlag()
+{
+    return Tag;
+}
+
+std::int32_t TForm1::shuffleTarget()
+{
+    return SpinEdit2->Value();
+}
+
+bool TForm1::resetOption()
+{
+    return ResetBox->isChecked();
+}
+
+void TForm1::clearLine(ChartLine line)
+{
+    (line == ChartLine::Old ? Series1 : Series2)->Clear();
+}
+
+void TForm1::appendPoint(ChartLine line, double y)
+{
+    (line == ChartLine::Old ? Series1 : Series2)->Add(y);
+}
+
+bool TForm1::detailOption()
+{
+    return ShowDetailbox->isChecked();
+}
+
+void TForm1::appendResult(const std::string& text)
+{
+    ListBox1->addItem(QString::fromStdString(text));
+}
+
+bool TForm1::varianceOption()
+{
+    return ShowVarBox->isChecked();
+}
+
+void TForm1::setMeanText(const std::string& text)
+{
+    MeanLbl->setText(QString::fromStdString(text));
+    MeanLbl->adjustSize();
+}
+
+void TForm1::setCountText(const std::string& text)
+{
+    Countlbl->setText(QString::fromStdString(text));
+    Countlbl->adjustSize();
+}
+
+void TForm1::setVarianceText(const std::string& text)
+{
+    VarLbl->setText(QString::fromStdString(text));
+}
+
+void TForm1::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void TForm1::hideStopButton()
+{
+    StopBtn->hide();
+}

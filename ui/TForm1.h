@@ -1,0 +1,113 @@
+#pragma once
+
+// The program's one window. A map of the pieces:
+//   TForm1          the window: its controls (built by LoadFormDescription, in
+//                   FormDescription.cpp), its five handlers and the window's side of
+//                   ExperimentView, through which a run reads the fields and shows its
+//                   progress.
+//   TStaticText     the clickable credit line.
+//   WindowFonts     the window's font and the credit line's font.
+//   ExplanatoryText the 19 lines of the explanatory text.
+//   DecimalSeparator the separator a run writes into its numbers.
+
+#include "ExperimentRun.h"
+#include "ExperimentView.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class QCheckBox;
+class QCloseEvent;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QResizeEvent;
+class QShowEvent;
+class TChart;
+class TLineSeries;
+class TSpinEdit;
+class TStaticText;
+
+class TForm1 : public QWidget, public ExperimentView {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // The controls, in the order the window declares them; the window owns them all.
+    QPushButton* StartBtn = nullptr;
+    TChart* Chart1 = nullptr;
+    TSpinEdit* SpinEdit1 = nullptr;
+    QPushButton* StopBtn = nullptr;
+    QLabel* Countlbl = nullptr;
+    TLineSeries* Series2 = nullptr;
+    TLineSeries* Series1 = nullptr;
+    QLabel* VarLbl = nullptr;
+    QLabel* Label1 = nullptr;
+    TSpinEdit* SpinEdit2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QCheckBox* ShowVarBox = nullptr;
+    QLabel* MeanLbl = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QCheckBox* ShowDetailbox = nullptr;
+    QCheckBox* ResetBox = nullptr;
+    TStaticText* StaticText1 = nullptr;
+
+    // The stop flag: 0 lets a run go on, 1 asks it to stop before its next pass.
+    std::int32_t Tag = 0;
+
+    // True from a Start click until its run has returned.
+    bool isRunning() const { return running_; }
+
+public Q_SLOTS:
+    void FormCreate();
+    void StartBtnClick();
+    void StopBtnClick();
+    void FormCloseQuery(bool& CanClose);
+    void StaticText1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LoadFormDescription();
+    void placeCreditLine();
+
+    // ExperimentView: what a run asks of the window.
+    std::int32_t deckSize() override;
+    void setChartMaximum(double maximum) override;
+    void clearStopFlag() override;
+    void showStopButton() override;
+    void clearResults() override;
+    std::int32_t stopFlag() override;
+    std::int32_t shuffleTarget() override;
+    bool resetOption() override;
+    void clearLine(ChartLine line) override;
+    void appendPoint(ChartLine line, double y) override;
+    bool detailOption() override;
+    void appendResult(const std::string& text) override;
+    bool varianceOption() override;
+    void setMeanText(const std::string& text) override;
+    void setCountText(const std::string& text) override;
+    void setVarianceText(const std::string& text) override;
+    void processEvents() override;
+    void hideStopButton() override;
+
+    // NewDeck, OldDeck, NewSums, OldSums: empty until the first Start.
+    ExperimentArrays arrays_;
+    bool running_ = false;
+    bool centred_ = false;
+};
+
+// The program's one window, set by the program entry.
+extern TForm1* Form1;
