@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdint>
+
+class QLineEdit;
+class QStyleOptionSpinBox;
+
+// A numeric spin field: a line edit with up and down arrow buttons on its right side.
+// The text is the truth: Value() converts it as it stands, so a reading taken while the
+// user types sees what has been typed so far. Only focus leaving the field, a step or
+// setValue() bring the text into the range.
+class TSpinEdit : public QWidget {
+    Q_OBJECT
+public:
+    // Holding an arrow button steps once after RepeatDelay, then every RepeatInterval.
+    static constexpr std::chrono::milliseconds RepeatDelay{400};
+    static constexpr std::chrono::milliseconds RepeatInterval{100};
+
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    // Setting one limit past the other moves the other along; the text is not touched.
+    std::int32_t MinValue() const;
+    void setMinValue(std::int32_t value);
+    std::int32_t MaxValue() const;
+    void setMaxValue(std::int32_t value);
+    std::int32_t Increment() const;
+    void setIncrement(std::int32_t value);
+
+    // The text converted now; never clamped; a text that does not convert reads as MinValue().
+    std::int32_t Value() const;
+    // Writes the value, clamped to the range, as the text.
+    void setValue(std::int32_t value);
+
+    QString text() const;
+    // Writes the text unchecked, as pasting would.
+    void setText(const QString& text);
+
+    // The editor, which is also this widget's focus proxy.
+    QLineEdit* lineEdit() const;
+
+    // Adds or subtracts Increment() from Value() and writes the result, clamped, as the text.
+    void stepUp();
+    void stepDown();
+
+    // Where the arrow buttons lie, in this widget's coordinates.
+    QRect upButtonRect() const;
+    QRect downButtonRect() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void initStyleOption(QStyleOptionSpinBox* option) const;
+    QStyle::SubControl arrowAt(const QPoint& pos) const;
+    void stepBy(int direction);
+    void stepPressedArrow();
+    void repeatTimeout();
+    void cancelPress();
+    void clampText();
+    void layoutEditor();
+
+    QLineEdit* editor_;
+    QTimer repeatTimer_;
+    std::int32_t minValue_ = 0;
+    std::int32_t maxValue_ = 99;
+    std::int32_t increment_ = 1;
+    QStyle::SubControl pressedArrow_ = QStyle::SC_None;
+    bool pointerOnPressedArrow_ = false;
+};
