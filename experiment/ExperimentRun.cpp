@@ -4,6 +4,7 @@
 #include "ExperimentView.h"
 #include "Extended.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -29,15 +30,6 @@ void prepareArrays(ExperimentArrays& arrays, std::int32_t n)
     }
 }
 
-// Every sum grows by at most N - 1 a pass, so a pass fits in 32 bits while the next
-// count times N - 1 does.
-bool nextPassFits(std::int32_t shuffleCount, std::int32_t n)
-{
-    const std::int64_t nextCount = std::int64_t{shuffleCount} + 1;
-    return nextCount * (n - 1) <= std::numeric_limits<std::int32_t>::max()
-        && nextCount <= std::numeric_limits<std::int32_t>::max();
-}
-
 void addInto(Tdeck& sums, const Tdeck& deck)
 {
     for (std::size_t j = 0; j < deck.size(); ++j)
@@ -60,7 +52,7 @@ public:
         prepare();
         try {
             while (view_.stopFlag() == 0 && view_.shuffleTarget() > ShuffleCount
-                   && nextPassFits(ShuffleCount, DeckSize))
+                   && NextPassFits(ShuffleCount, DeckSize))
                 pass();
         } catch (...) {
             view_.hideStopButton();
@@ -135,6 +127,15 @@ private:
 };
 
 } // namespace
+
+bool NextPassFits(std::int32_t shuffleCount, std::int32_t deckSize)
+{
+    // Every sum grows by at most N - 1 a pass.
+    const std::int64_t nextCount = std::int64_t{shuffleCount} + 1;
+    const std::int64_t largestCard = std::max(deckSize - 1, 1);
+    return nextCount <= std::numeric_limits<std::int32_t>::max()
+        && nextCount * largestCard <= std::numeric_limits<std::int32_t>::max();
+}
 
 void RunExperiment(ExperimentView& view, ExperimentArrays& arrays,
                    const std::string& decimalSeparator)

@@ -2,6 +2,7 @@
 
 #include "Deck.h"
 
+#include <cstdint>
 #include <string>
 
 class ExperimentView;
@@ -21,3 +22,8 @@ struct ExperimentArrays {
 // number with a fraction.
 void RunExperiment(ExperimentView& view, ExperimentArrays& arrays,
                    const std::string& decimalSeparator);
+
+// Whether one more pass keeps the count and every per-position sum within 32 bits. The
+// shuffle target can read far above the field's limit while the user types, so the run
+// ends before a pass that would overflow.
+bool NextPassFits(std::int32_t shuffleCount, std::int32_t deckSize);

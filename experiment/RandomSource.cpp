@@ -1,15 +1,14 @@
 #include "RandomSource.h"
 
-#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-Pcg32Source& programGenerator()
+Xoshiro256Source& programGenerator()
 {
-    static Pcg32Source generator;
+    static Xoshiro256Source generator;
     return generator;
 }
 
@@ -17,53 +16,33 @@ RandomSource* current = nullptr;
 
 } // namespace
 
-Pcg32Source::Pcg32Source(std::uint64_t seed, std::uint64_t stream)
+void Xoshiro256Source::seed(std::uint64_t seed)
 {
-    this->seed(seed, stream);
-}
-
-void Pcg32Source::seed(std::uint64_t seed, std::uint64_t stream)
-{
-    state_ = 0;
-    increment_ = (stream << 1U) | 1U;
-    next();
-    state_ += seed;
-    next();
-}
-
-std::uint32_t Pcg32Source::next()
-{
-    const std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + increment_;
-    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18U) ^ old) >> 27U);
-    const auto rotation = static_cast<int>(old >> 59U);
-    return std::rotr(xorshifted, rotation);
-}
-
-std::int32_t Pcg32Source::draw(std::int32_t n)
-{
-    if (n < 1) [[unlikely]] {
-        std::fprintf(stderr, "RandomSource::draw: range %d is empty\n", static_cast<int>(n));
-        std::abort();
+    // SplitMix64 spreads one 64-bit seed over the four words; it never yields an
+    // all-zero state.
+    for (std::uint64_t& word : state_) {
+        seed += 0x9e3779b97f4a7c15ULL;
+        std::uint64_t z = seed;
+        z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27U)) * 0x94d049bb133111ebULL;
+        word = z ^ (z >> 31U);
     }
-    // Lemire: the high half of next() * n is uniform once the few low halves that
-    // would favour some results are rejected.
-    const auto range = static_cast<std::uint32_t>(n);
-    std::uint64_t product = std::uint64_t{next()} * range;
-    auto low = static_cast<std::uint32_t>(product);
-    if (low < range) {
-        const std::uint32_t threshold = (0U - range) % range;
-        while (low < threshold) {
-            product = std::uint64_t{next()} * range;
-            low = static_cast<std::uint32_t>(product);
-        }
-    }
-    return static_cast<std::int32_t>(product >> 32U);
+}
+
+void Xoshiro256Source::emptyRange(std::int32_t n)
+{
+    std::fprintf(stderr, "RandomSource::draw: range %d is empty\n", static_cast<int>(n));
+    std::abort();
 }
 
 RandomSource& Random()
 {
     return current != nullptr ? *current : programGenerator();
+}
+
+Xoshiro256Source* ProgramGenerator()
+{
+    return current != nullptr ? nullptr : &programGenerator();
 }
 
 void SeedRandom(std::uint64_t seed)

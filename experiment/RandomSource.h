@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 // The one random operation the shuffles need: draw(n), uniform on 0 .. n - 1 for n >= 1.
@@ -9,23 +11,60 @@ public:
     virtual std::int32_t draw(std::int32_t n) = 0;
 };
 
-// PCG32 (O'Neill's permuted congruential generator, XSH-RR output) with Lemire's
-// multiply-and-reject bounded draw, so every n gets exactly uniform results.
-class Pcg32Source final : public RandomSource {
+// xoshiro256** (Blackman and Vigna), seeded through SplitMix64 as its authors advise,
+// with Lemire's multiply-and-reject bounded draw, so every n gets exactly uniform
+// results. Its state update is a short chain of shifts and xors, so a shuffle's draws
+// overlap in the processor.
+class Xoshiro256Source final : public RandomSource {
 public:
-    explicit Pcg32Source(std::uint64_t seed = 0x853c49e6748fea9bULL,
-                         std::uint64_t stream = 0xda3e39cb94b95bdbULL);
-    void seed(std::uint64_t seed, std::uint64_t stream = 0xda3e39cb94b95bdbULL);
-    std::uint32_t next();
-    std::int32_t draw(std::int32_t n) override;
+    using State = std::array<std::uint64_t, 4>;
+
+    explicit Xoshiro256Source(std::uint64_t seed = 0x853c49e6748fea9bULL) { this->seed(seed); }
+    void seed(std::uint64_t seed);
+    // Starts from the state given, which must not be all zero.
+    void setState(const State& state) { state_ = state; }
+
+    std::uint64_t next()
+    {
+        const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17U;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = std::rotl(state_[3], 45);
+        return result;
+    }
+
+    std::int32_t draw(std::int32_t n) override
+    {
+        if (n < 1) [[unlikely]]
+            emptyRange(n);
+        // Lemire: the high half of a 32-bit value times n is uniform once the few low
+        // halves that would favour some results are rejected.
+        const auto range = static_cast<std::uint32_t>(n);
+        std::uint64_t product = (next() >> 32U) * range;
+        if (static_cast<std::uint32_t>(product) < range) [[unlikely]] {
+            const std::uint32_t threshold = (0U - range) % range;
+            while (static_cast<std::uint32_t>(product) < threshold)
+                product = (next() >> 32U) * range;
+        }
+        return static_cast<std::int32_t>(product >> 32U);
+    }
 
 private:
-    std::uint64_t state_ = 0;
-    std::uint64_t increment_ = 1;
+    [[noreturn]] static void emptyRange(std::int32_t n);
+
+    State state_{};
 };
 
 // The program-wide source that the shuffles draw from.
 RandomSource& Random();
+
+// The program's own generator when no other source has been put in its place, so the
+// shuffles can call it directly; null while a ScopedRandomSource is in force.
+Xoshiro256Source* ProgramGenerator();
 
 // Seeds the program-wide generator; the window does this once, from the clock.
 void SeedRandom(std::uint64_t seed);

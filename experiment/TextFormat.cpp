@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
+
+// GCC and Clang's 128-bit integer; __extension__ keeps -Wpedantic quiet about it.
+__extension__ using Uint128 = unsigned __int128;
 
 // Counts characters, not bytes, so a multi-byte separator pads like a point.
 std::size_t characterCount(std::string_view utf8)
@@ -40,9 +44,64 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+
+// The text for a value of `tenths` / 10 with the sign given.
+std::string tenthsText(bool negative, std::uint64_t tenths, std::string_view decimalSeparator)
+{
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), tenths).ptr;
+    std::string digits(buffer.data(), end);
+    if (digits.size() < 2)
+        digits.insert(0, 1, '0');
+    std::string text;
+    if (negative && tenths != 0)
+        text.push_back('-');
+    text.append(digits, 0, digits.size() - 1);
+    text.append(decimalSeparator);
+    text.push_back(digits.back());
+    return text;
+}
+
+// Settles most values without going through decimal digits: |value| * 10 is split
+// exactly into its whole part and binary fraction, and rounded half away from zero.
+// Taking the value to 18 significant digits first can change that only for a value
+// just below a halfway point (it may round up onto it), so such values, and values
+// too large or too small for the split, are left to the digit path.
+std::optional<std::string> fixed1Fast(Extended value, std::string_view decimalSeparator)
+{
+    const Extended magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-3L && magnitude < 1e15L))
+        return std::nullopt;
+    int exponent = 0;
+    const Extended fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = 64 - exponent;  // magnitude = significand / 2^shift, shift in 14..74
+    const Uint128 scaled = static_cast<Uint128>(significand) * 10U;
+    const Uint128 one = static_cast<Uint128>(1) << shift;
+    auto whole = static_cast<std::uint64_t>(scaled >> shift);
+    const Uint128 below = scaled & (one - 1);
+    const Uint128 half = one >> 1U;
+    if (below >= half) {
+        ++whole;
+    } else {
+        // 18 digits of the value are 10^-17 of it or finer; stay well clear of that.
+        const Extended gap = std::ldexp(static_cast<Extended>(half - below), -shift);
+        if (gap < static_cast<Extended>(whole + 1) * 1e-16L)
+            return std::nullopt;
+    }
+    return tenthsText(std::signbit(value), whole, decimalSeparator);
+}
+
 } // namespace
 
 std::string FormatFixed1(Extended value, int width, std::string_view decimalSeparator)
+{
+    if (auto fast = fixed1Fast(value, decimalSeparator))
+        return padLeft(std::move(*fast), width);
+    return FormatFixed1FromDigits(value, width, decimalSeparator);
+}
+
+std::string FormatFixed1FromDigits(Extended value, int width, std::string_view decimalSeparator)
 {
     if (std::isnan(value))
         return padLeft("NAN", width);

@@ -14,5 +14,9 @@
 // widened when longer. `decimalSeparator` is written in place of the point.
 std::string FormatFixed1(Extended value, int width, std::string_view decimalSeparator);
 
+// The same through the value's 18 decimal digits, for any value; FormatFixed1 takes
+// this path where its faster exact one cannot settle the result.
+std::string FormatFixed1FromDigits(Extended value, int width, std::string_view decimalSeparator);
+
 // "%<width>d": the whole number right-aligned in at least `width` characters.
 std::string FormatInt(std::int32_t value, int width = 0);

@@ -1,0 +1,97 @@
+// Speed of the core: one shuffle of each kind, one draw, and one whole pass of a run at
+// N = 52 against a view that does nothing but still gets every text formatted.
+#include "Deck.h"
+#include "ExperimentRun.h"
+#include "ExperimentView.h"
+#include "RandomSource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <limits>
+#include <numeric>
+
+namespace {
+
+Tdeck orderedDeck(std::int32_t n)
+{
+    Tdeck deck(static_cast<std::size_t>(n));
+    std::iota(deck.begin(), deck.end(), 0);
+    return deck;
+}
+
+void BM_Draw(benchmark::State& state)
+{
+    RandomSource& random = Random();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(random.draw(52));
+}
+BENCHMARK(BM_Draw);
+
+void BM_OldShuffle(benchmark::State& state)
+{
+    DeckSize = 52;
+    Tdeck deck = orderedDeck(52);
+    for (auto _ : state) {
+        OldShuffle(deck);
+        benchmark::ClobberMemory();
+    }
+    state.counters["draws/s"] = benchmark::Counter(52.0 * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OldShuffle);
+
+void BM_NewShuffle(benchmark::State& state)
+{
+    Tdeck deck = orderedDeck(52);
+    for (auto _ : state) {
+        NewShuffle(deck);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_NewShuffle);
+
+// Lets a fixed number of passes through per run; the texts are built and dropped.
+class SilentView final : public ExperimentView {
+public:
+    std::int32_t passes = 0;
+    std::size_t textBytes = 0;
+
+    std::int32_t deckSize() override { return 52; }
+    void setChartMaximum(double) override {}
+    void clearStopFlag() override {}
+    void showStopButton() override {}
+    void clearResults() override {}
+    std::int32_t stopFlag() override { return 0; }
+    std::int32_t shuffleTarget() override { return passes; }
+    bool resetOption() override { return true; }
+    void clearLine(ChartLine) override {}
+    void appendPoint(ChartLine, double y) override { benchmark::DoNotOptimize(y); }
+    bool detailOption() override { return false; }
+    void appendResult(const std::string& text) override { textBytes += text.size(); }
+    bool varianceOption() override { return false; }
+    void setMeanText(const std::string& text) override { textBytes += text.size(); }
+    void setCountText(const std::string& text) override { textBytes += text.size(); }
+    void setVarianceText(const std::string& text) override { textBytes += text.size(); }
+    void processEvents() override {}
+    void hideStopButton() override {}
+};
+
+// Each iteration is one run of 1000 passes; the per-pass figure is the counter.
+void BM_RunPass(benchmark::State& state)
+{
+    constexpr std::int32_t passesPerRun = 1000;
+    SilentView view;
+    view.passes = passesPerRun;
+    ExperimentArrays arrays;
+    for (auto _ : state)
+        RunExperiment(view, arrays, ".");
+    benchmark::DoNotOptimize(view.textBytes);
+    state.counters["per_pass"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * passesPerRun,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RunPass)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,136 @@
+#include "ExperimentTexts.h"
+#include "RandomSource.h"
+#include "TextFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <ostream>
+
+namespace {
+
+struct FixedCase {
+    const char* name;
+    Extended value;
+    int width;
+    const char* separator;
+    const char* expected;
+    friend void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FormatFixed1Test : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixed1Test, Formats)
+{
+    const FixedCase& c = GetParam();
+    EXPECT_EQ(FormatFixed1(c.value, c.width, c.separator), c.expected);
+}
+
+// Just below 0.25 by one unit in the last place: 0.24999999999999999999864 has 18
+// significant digits 0.250000000000000000, which then rounds half away to 0.3.
+const Extended justBelowQuarter = std::nextafter(0.25L, 0.0L);
+const Extended justBelowTwentieth = std::nextafter(0.05L, 0.0L);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatFixed1Test,
+    ::testing::Values(
+        FixedCase{"Zero", 0.0L, 4, ".", " 0.0"},
+        FixedCase{"Half", 0.5L, 4, ".", " 0.5"},
+        FixedCase{"MeanOfFifty", 24.5L, 4, ".", "24.5"},
+        FixedCase{"ExactHalfGoesAway", 12.25L, 5, ".", " 12.3"},
+        FixedCase{"NegativeExactHalfGoesAway", -12.25L, 5, ".", "-12.3"},
+        FixedCase{"QuarterRoundsUp", 0.25L, 5, ".", "  0.3"},
+        FixedCase{"EighteenDigitsFirst", justBelowQuarter, 5, ".", "  0.3"},
+        FixedCase{"EighteenDigitsFirstSmall", justBelowTwentieth, 4, ".", " 0.1"},
+        FixedCase{"BelowHalfStaysDown", 0.2499L, 5, ".", "  0.2"},
+        FixedCase{"DoubleBelowHalf", static_cast<Extended>(12.35), 5, ".", " 12.3"},
+        FixedCase{"CarryIntoNewDigit", 9.96L, 4, ".", "10.0"},
+        FixedCase{"CarryWidensField", 99.95L, 4, ".", "100.0"},
+        FixedCase{"NegativeToZeroHasNoSign", -0.04L, 5, ".", "  0.0"},
+        FixedCase{"NegativeZero", -0.0L, 4, ".", " 0.0"},
+        FixedCase{"NegativeSmallRoundsAway", -0.05L, 5, ".", " -0.1"},
+        FixedCase{"TinyPositive", 1e-30L, 4, ".", " 0.0"},
+        FixedCase{"DeviationSumOfTen", 82.5L, 5, ".", " 82.5"},
+        FixedCase{"WiderThanField", 11713.0L, 5, ".", "11713.0"},
+        FixedCase{"NoThousandsSeparator", 1234567.89L, 5, ".", "1234567.9"},
+        FixedCase{"Huge", 1e20L, 5, ".", "100000000000000000000.0"},
+        FixedCase{"CommaSeparator", 33.75L, 5, ",", " 33,8"},
+        FixedCase{"MultiByteSeparatorPadsByCharacters", 0.5L, 5, "\u066b", "  0\u066b5"},
+        FixedCase{"NoWidth", 3.14159L, 0, ".", "3.1"},
+        FixedCase{"NotANumber", std::numeric_limits<Extended>::quiet_NaN(), 5, ".", "  NAN"},
+        FixedCase{"Infinity", std::numeric_limits<Extended>::infinity(), 5, ".", "  INF"},
+        FixedCase{"MinusInfinity", -std::numeric_limits<Extended>::infinity(), 5, ".", " -INF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Away from halfway points the result is what printf gives.
+TEST(FormatFixed1Test, AgreesWithPrintfAwayFromTies)
+{
+    char expected[64];
+    int compared = 0;
+    for (int k = -200000; k <= 200000; k += 7) {
+        const Extended value = static_cast<Extended>(k) / 1000.0L;
+        const Extended tenths = std::fabs(value * 10);
+        if (std::fabs(tenths - std::floor(tenths) - 0.5L) < 1e-6L)
+            continue;
+        std::snprintf(expected, sizeof expected, "%5.1Lf", value);
+        std::string oracle = expected;
+        if (oracle == " -0.0")
+            oracle = "  0.0";
+        ASSERT_EQ(FormatFixed1(value, 5, "."), oracle) << "value " << k << "/1000";
+        ++compared;
+    }
+    EXPECT_GT(compared, 50000);
+}
+
+// The fast exact path and the digit path agree everywhere, above all on both sides of
+// halfway points, where the first rounding to 18 digits decides.
+TEST(FormatFixed1Test, BothPathsAgreeAroundHalfwayPoints)
+{
+    for (const long long tenths : {0LL, 1LL, 4LL, 122LL, 999LL, 12345LL, 825LL, 117129LL, 99999999999LL}) {
+        const Extended halfway = (static_cast<Extended>(tenths) + 0.5L) / 10;
+        for (const Extended sign : {1.0L, -1.0L}) {
+            Extended value = sign * halfway;
+            for (int step = 0; step < 40; ++step)
+                value = std::nextafter(value, 0.0L);
+            for (int step = 0; step < 80; ++step) {
+                ASSERT_EQ(FormatFixed1(value, 5, "."), FormatFixed1FromDigits(value, 5, "."))
+                    << static_cast<double>(value) << " step " << step;
+                value = std::nextafter(value, sign * 1e30L);
+            }
+        }
+    }
+    Xoshiro256Source generator(8);
+    for (int k = 0; k < 100000; ++k) {
+        const Extended value = std::ldexp(static_cast<Extended>(generator.next() >> 32U), -static_cast<int>(generator.draw(40)))
+            * (k % 2 == 0 ? 1 : -1);
+        ASSERT_EQ(FormatFixed1(value, 0, ","), FormatFixed1FromDigits(value, 0, ",")) << static_cast<double>(value);
+    }
+}
+
+TEST(FormatIntTest, Formats)
+{
+    EXPECT_EQ(FormatInt(0, 4), "   0");
+    EXPECT_EQ(FormatInt(100, 4), " 100");
+    EXPECT_EQ(FormatInt(12345, 4), "12345");
+    EXPECT_EQ(FormatInt(-5, 4), "  -5");
+    EXPECT_EQ(FormatInt(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+    EXPECT_EQ(FormatInt(7), "7");
+}
+
+TEST(ExperimentTextsTest, RunTexts)
+{
+    EXPECT_EQ(MeanText(0.5L, "."), "Mean card value:  0.5");
+    EXPECT_EQ(MeanText(24.5L, ","), "Mean card value: 24,5");
+    EXPECT_EQ(CountText(1), "After 1 shuffles");
+    EXPECT_EQ(CountText(100000), "After 100000 shuffles");
+    EXPECT_EQ(VarianceText(82.5L, 3.25L, "."), "Variance from expected: Old: 82.5  New:   3.3");
+    EXPECT_EQ(VarianceLine(7, 0.5L, 0.5L, "."), "   7:  Variance: Old:  0.5  New:   0.5");
+    EXPECT_EQ(VarianceLine(12345, 123456.0L, 0, "."), "12345:  Variance: Old:123456.0  New:   0.0");
+    EXPECT_EQ(DetailLine({2, 0, 1}), ",2,0,1");
+    EXPECT_EQ(DetailLine({}), "");
+    EXPECT_EQ(DetailLine({10, 51}), ",10,51");
+}
+
+} // namespace
