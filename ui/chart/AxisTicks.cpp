@@ -1,0 +1,36 @@
+#include "AxisTicks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double niceStepAtLeast(double raw) {
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * decade >= raw) return factor * decade;
+    return 10.0 * decade;
+}
+
+}  // namespace
+
+AxisTicks AxisTicks::choose(AxisRange range, double pixels, double minimumSpacing) {
+    AxisTicks ticks;
+    const double span = range.maximum - range.minimum;
+    if (!std::isfinite(span) || !(pixels > 0.0) || span < 0.0) return ticks;
+    if (span == 0.0) {
+        ticks.values_.push_back(range.minimum);
+        return ticks;
+    }
+    double step = std::max(0.001, span * std::max(minimumSpacing, 1.0) / pixels);
+    if (span >= 1.0) step = std::max(step, 1.0);
+    step = niceStepAtLeast(step);
+
+    const double first = std::ceil(range.minimum / step);
+    const double last = std::floor(range.maximum / step);
+    if (!std::isfinite(first) || !std::isfinite(last)) return ticks;
+    ticks.step_ = step;
+    for (double k = first; k <= last && ticks.values_.size() < kMaximumCount; ++k)
+        ticks.values_.push_back(k * step + 0.0);  // + 0.0 turns -0 into 0
+    return ticks;
+}

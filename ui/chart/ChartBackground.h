@@ -1,0 +1,10 @@
+#pragma once
+
+class QPainter;
+class QPalette;
+struct ChartLayout;
+
+// Paints everything of the picture but the lines, in this order: the button-face
+// background with a raised bevel, the title, the legend, the plot area's frame, and the
+// axes with their tick marks, labels and grid lines.
+void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette);

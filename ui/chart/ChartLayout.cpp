@@ -1,0 +1,150 @@
+#include "ChartLayout.h"
+
+#include "AxisLabelFormat.h"
+#include "AxisTicks.h"
+#include "SeriesData.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace chart_metrics;
+
+namespace {
+
+constexpr int kLegendPadding = 6;
+constexpr int kLegendStroke = 16;
+constexpr int kLegendStrokeGap = 4;
+constexpr int kLegendEntryGap = 12;
+constexpr int kLegendGap = 8;       // between the bottom axis labels and the legend
+constexpr int kBottomLabelGap = 10; // at least this much space between bottom labels
+
+class LabelMaker {
+public:
+    explicit LabelMaker(const ChartLayoutInput& input)
+        : metrics_(input.font), group_(input.groupSeparator.toStdString()),
+          decimal_(input.decimalSeparator.toStdString()) {}
+
+    QString text(double value) const {
+        return QString::fromStdString(formatAxisLabel(value, group_, decimal_));
+    }
+    int width(const QString& text) const { return metrics_.horizontalAdvance(text); }
+    int height() const { return metrics_.height(); }
+
+private:
+    QFontMetrics metrics_;
+    std::string group_;
+    std::string decimal_;
+};
+
+ChartText centredLine(const QString& text, int width, int top, const LabelMaker& labels) {
+    const int advance = labels.width(text);
+    return {text, QRect((width - advance) / 2, top, advance, labels.height())};
+}
+
+std::vector<AxisMark> leftMarks(const ChartLayoutInput& input, const PlotRect& plot,
+                                const LabelMaker& labels) {
+    std::vector<AxisMark> marks;
+    const PlotMapping mapping(plot, input.bottom, input.left);
+    const AxisTicks ticks =
+        AxisTicks::choose(input.left, plot.bottom - plot.top, labels.height() + 2);
+    for (double value : ticks.values()) {
+        const int y = static_cast<int>(std::lround(mapping.pixelY(value)));
+        const QString text = labels.text(value);
+        const int w = labels.width(text);
+        // Placed across once the widest label has set the plot area's left edge.
+        marks.push_back({y, {text, QRect(0, y - labels.height() / 2, w, labels.height())}});
+    }
+    return marks;
+}
+
+std::vector<AxisMark> bottomMarks(const ChartLayoutInput& input, const PlotRect& plot,
+                                  const LabelMaker& labels, int labelWidth) {
+    const PlotMapping mapping(plot, input.bottom, input.left);
+    const AxisTicks ticks =
+        AxisTicks::choose(input.bottom, plot.right - plot.left, labelWidth + kBottomLabelGap);
+    std::vector<AxisMark> marks;
+    for (double value : ticks.values()) {
+        const int x = static_cast<int>(std::lround(mapping.pixelX(value)));
+        const QString text = labels.text(value);
+        const int w = labels.width(text);
+        marks.push_back({x, {text, QRect(x - w / 2, plot.bottom + kTickLength + kLabelGap, w,
+                                         labels.height())}});
+    }
+    return marks;
+}
+
+int widestLabel(const std::vector<AxisMark>& marks) {
+    int widest = 0;
+    for (const AxisMark& mark : marks) widest = std::max(widest, mark.label.rect.width());
+    return widest;
+}
+
+}  // namespace
+
+ChartLayout layoutChart(const ChartLayoutInput& input) {
+    const LabelMaker labels(input);
+    const int width = input.size.width();
+    const int height = input.size.height();
+    const int lineHeight = labels.height();
+
+    ChartLayout layout;
+    layout.bounds = QRect(QPoint(0, 0), input.size);
+    layout.font = input.font;
+
+    int y = kMargin;
+    for (const QString& line : input.title) {
+        layout.titleLines.push_back(centredLine(line, width, y, labels));
+        y += lineHeight;
+    }
+    const int titleBottom = y;
+
+    // The legend: one entry per line, side by side, in a box centred at the bottom.
+    int legendWidth = 2 * kLegendPadding;
+    if (input.series) {
+        for (const SeriesData& line : *input.series) {
+            if (legendWidth > 2 * kLegendPadding) legendWidth += kLegendEntryGap;
+            legendWidth += kLegendStroke + kLegendStrokeGap +
+                           labels.width(QString::fromStdString(line.title()));
+        }
+    }
+    const int legendHeight = lineHeight + kLegendPadding;
+    layout.legendBox = QRect(std::max(kMargin, (width - legendWidth) / 2),
+                             height - kMargin - kLegendShadow - legendHeight, legendWidth,
+                             legendHeight);
+    if (input.series) {
+        int x = layout.legendBox.left() + kLegendPadding;
+        const int textTop = layout.legendBox.top() + kLegendPadding / 2;
+        const int strokeY = textTop + lineHeight / 2;
+        for (const SeriesData& line : *input.series) {
+            const QString title = QString::fromStdString(line.title());
+            LegendEntry entry;
+            entry.color = QColor::fromRgb(line.color());
+            entry.stroke = QLine(x, strokeY, x + kLegendStroke - 1, strokeY);
+            x += kLegendStroke + kLegendStrokeGap;
+            entry.title = {title, QRect(x, textTop, labels.width(title), lineHeight)};
+            x += entry.title.rect.width() + kLegendEntryGap;
+            layout.legendEntries.push_back(entry);
+        }
+    }
+
+    // The plot area: its vertical extent first, which sets the left labels and so its
+    // left edge; the right edge leaves room for half the last bottom label.
+    PlotRect& plot = layout.plot;
+    plot.top = titleBottom + std::max(kMargin, lineHeight / 2 + kLabelGap);
+    plot.bottom = layout.legendBox.top() - kLegendGap - lineHeight - kLabelGap - kTickLength;
+    layout.leftMarks = leftMarks(input, plot, labels);
+    plot.left = kMargin + widestLabel(layout.leftMarks) + kLabelGap + kTickLength;
+    for (AxisMark& mark : layout.leftMarks)
+        mark.label.rect.moveRight(plot.left - kTickLength - kLabelGap - 1);
+
+    const int endLabelWidth = std::max(labels.width(labels.text(input.bottom.minimum)),
+                                       labels.width(labels.text(input.bottom.maximum)));
+    plot.right = width - 1 - kMargin - endLabelWidth / 2;
+    layout.bottomMarks = bottomMarks(input, plot, labels, endLabelWidth);
+    // Labels between the ends can be wider (more decimals); space them by the widest.
+    if (const int widest = widestLabel(layout.bottomMarks); widest > endLabelWidth)
+        layout.bottomMarks = bottomMarks(input, plot, labels, widest);
+    return layout;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ChartAxis.h"
+#include "PlotGeometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLine>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class SeriesData;
+
+struct ChartText {
+    QString text;
+    QRect rect;  // exactly the text's advance wide and one line high
+};
+
+struct AxisMark {
+    int pixel = 0;  // x of a bottom-axis mark, y of a left-axis mark
+    ChartText label;
+};
+
+struct LegendEntry {
+    QColor color;
+    QLine stroke;
+    ChartText title;
+};
+
+// Where everything of the chart's picture goes, in widget pixels.
+struct ChartLayout {
+    QRect bounds;
+    QFont font;  // every text's, as measured
+    std::vector<ChartText> titleLines;
+    QRect legendBox;
+    std::vector<LegendEntry> legendEntries;
+    PlotRect plot;
+    std::vector<AxisMark> leftMarks;
+    std::vector<AxisMark> bottomMarks;
+
+    QRect plotRect() const { return QRect(QPoint(plot.left, plot.top), QPoint(plot.right, plot.bottom)); }
+};
+
+struct ChartLayoutInput {
+    QSize size;
+    QFont font;
+    QStringList title;
+    const std::deque<SeriesData>* series = nullptr;
+    AxisRange left;
+    AxisRange bottom;
+    QString groupSeparator = QStringLiteral(",");
+    QString decimalSeparator = QStringLiteral(".");
+};
+
+// The title centred at the top, the legend centred at the bottom, the plot area between
+// them, left of it the left axis labels and below it the bottom axis labels.
+ChartLayout layoutChart(const ChartLayoutInput& input);
+
+// Lengths the layout and the painting share, in pixels.
+namespace chart_metrics {
+inline constexpr int kMargin = 8;
+inline constexpr int kTickLength = 4;
+inline constexpr int kLabelGap = 2;
+inline constexpr int kLegendShadow = 3;
+}  // namespace chart_metrics

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Colours are 0xAARRGGBB words, as Qt's QRgb, so the model needs no toolkit.
+using ChartColor = std::uint32_t;
+
+// A point carrying this marker is drawn in its line's own colour.
+inline constexpr ChartColor kLineColorMarker = 0x80000000u;
+
+struct ChartPoint {
+    double x = 0.0;
+    double y = 0.0;
+    ChartColor color = kLineColorMarker;
+    std::string label;  // kept with the point; the chart draws no point labels
+};
+
+// One line of the chart: its legend title, its colour and its points in ascending x.
+class SeriesData {
+public:
+    SeriesData(std::string title, ChartColor color);
+
+    const std::string& title() const { return title_; }
+    ChartColor color() const { return color_; }
+    const std::vector<ChartPoint>& points() const { return points_; }
+    int count() const { return static_cast<int>(points_.size()); }
+
+    void clear();
+    // Adds a point at x = count() and returns its index. Every stored x is below the new
+    // count, so the point always belongs at the end: the ascending order holds by itself.
+    int append(double y, std::string label, ChartColor color);
+
+    // The colour a point is drawn in: its own, or the line's for the marker.
+    ChartColor drawnColor(const ChartPoint& point) const;
+
+private:
+    std::string title_;
+    ChartColor color_;
+    std::vector<ChartPoint> points_;
+};

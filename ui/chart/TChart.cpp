@@ -1,0 +1,216 @@
+#include "TChart.h"
+
+#include "ChartBackground.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <stdexcept>
+
+// ---- TLineSeries
+
+void TLineSeries::Clear() {
+    data_.clear();
+    chart_.markForRedraw();
+}
+
+int TLineSeries::Add(double y, const QString& label, QRgb color) {
+    const int index = data_.append(y, label.isEmpty() ? std::string{} : label.toStdString(), color);
+    chart_.markForRedraw();
+    return index;
+}
+
+int TLineSeries::Count() const { return data_.count(); }
+
+const ChartPoint& TLineSeries::point(int index) const {
+    if (index < 0 || index >= data_.count())
+        throw std::out_of_range("point index " + std::to_string(index) + " out of range");
+    return data_.points()[static_cast<std::size_t>(index)];
+}
+
+double TLineSeries::XValue(int index) const { return point(index).x; }
+double TLineSeries::YValue(int index) const { return point(index).y; }
+QString TLineSeries::Label(int index) const { return QString::fromStdString(point(index).label); }
+QRgb TLineSeries::PointColor(int index) const { return point(index).color; }
+QString TLineSeries::Title() const { return QString::fromStdString(data_.title()); }
+QColor TLineSeries::SeriesColor() const { return QColor::fromRgb(data_.color()); }
+
+// ---- TChart
+
+TChart::TChart(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    // Every pixel comes from the picture, so Qt need not clear the widget first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);  // the nearest sans where Arial is missing
+    font.setPointSize(8);
+    setFont(font);
+}
+
+TChart::~TChart() = default;
+
+void TChart::setTitleText(const QStringList& lines) {
+    title_ = lines;
+    layoutStale_ = true;
+    markForRedraw();
+}
+
+TLineSeries* TChart::addSeries(const QString& title, QColor color) {
+    SeriesData& data = model_.addSeries(title.toStdString(), color.rgb());
+    lines_.push_back(std::unique_ptr<TLineSeries>(new TLineSeries(*this, data)));
+    layoutStale_ = true;  // the legend gains an entry
+    markForRedraw();
+    return lines_.back().get();
+}
+
+void TChart::setLeftAxisFixedRange(double minimum, double maximum) {
+    model_.setLeftFixedRange({minimum, maximum});
+    markForRedraw();
+}
+
+void TChart::setLeftAxisMaximum(double maximum) {
+    if (model_.setLeftMaximum(maximum)) markForRedraw();
+}
+
+void TChart::undoZoom() {
+    if (model_.undoZoom()) markForRedraw();
+}
+
+QRect TChart::plotArea() const { return layout().plotRect(); }
+
+void TChart::markForRedraw() {
+    pictureStale_ = true;
+    if (!updateRequested_) {
+        updateRequested_ = true;
+        update();
+    }
+}
+
+const ChartLayout& TChart::layout() const {
+    const LayoutKey key{size(), model_.leftRange(), model_.bottomRange()};
+    if (layoutStale_ || !(key == layoutKey_)) {
+        const QLocale locale;
+        layout_ = layoutChart({key.size, font(), title_, &model_.series(), key.left, key.bottom,
+                               locale.groupSeparator(), locale.decimalPoint()});
+        layoutKey_ = key;
+        layoutStale_ = false;
+        ++layoutGeneration_;
+    }
+    return layout_;
+}
+
+void TChart::renderBackground(qreal dpr) {
+    const ChartLayout& current = layout();
+    const QSize pixels = size() * dpr;
+    if (!backgroundStale_ && backgroundGeneration_ == layoutGeneration_ &&
+        background_.size() == pixels && background_.devicePixelRatio() == dpr)
+        return;
+    if (background_.size() != pixels) background_ = QPixmap(pixels);
+    background_.setDevicePixelRatio(dpr);
+    QPainter painter(&background_);
+    paintChartBackground(painter, current, palette());
+    backgroundGeneration_ = layoutGeneration_;
+    backgroundStale_ = false;
+}
+
+void TChart::renderPicture(qreal dpr) {
+    renderBackground(dpr);
+    if (picture_.size() != background_.size()) picture_ = QPixmap(background_.size());
+    picture_.setDevicePixelRatio(dpr);
+    QPainter painter(&picture_);
+    painter.drawPixmap(0, 0, background_);
+    paintLines(painter);
+    pictureStale_ = false;
+}
+
+void TChart::paintLines(QPainter& painter) {
+    const ChartLayout& current = layout();
+    const PlotMapping mapping(current.plot, model_.bottomRange(), model_.leftRange());
+    for (const SeriesData& line : model_.series()) {
+        projection_.project(line, mapping);
+        const std::vector<PlotPoint>& points = projection_.points();
+        for (const LineRun& run : projection_.runs()) {
+            polyline_.clear();
+            for (std::size_t i = run.begin; i < run.end; ++i)
+                polyline_.emplace_back(points[i].x, points[i].y);
+            painter.setPen(QPen(QColor::fromRgb(run.color), 1));
+            painter.drawPolyline(polyline_.data(), static_cast<int>(polyline_.size()));
+        }
+    }
+}
+
+void TChart::paintEvent(QPaintEvent* event) {
+    updateRequested_ = false;
+    const qreal dpr = devicePixelRatioF();
+    if (pictureStale_ || picture_.devicePixelRatio() != dpr || picture_.size() != size() * dpr)
+        renderPicture(dpr);
+
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawPixmap(QRectF(area), picture_,
+                       QRectF(area.topLeft() * dpr, QSizeF(area.size()) * dpr));
+    if (const auto band = drag_.zoomRectangle()) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        const QRect rect = QRect(QPoint(band->start.x, band->start.y),
+                                 QPoint(band->end.x, band->end.y)).normalized();
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+void TChart::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::LocaleChange:
+        layoutStale_ = true;
+        markForRedraw();
+        break;
+    case QEvent::PaletteChange:
+        backgroundStale_ = true;
+        markForRedraw();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+namespace {
+
+DragButton dragButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return DragButton::Left;
+    case Qt::RightButton: return DragButton::Right;
+    default: return DragButton::Other;
+    }
+}
+
+PixelPoint pixelAt(const QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    return {at.x(), at.y()};
+}
+
+}  // namespace
+
+void TChart::applyDrag(DragEffect effect) {
+    switch (effect) {
+    case DragEffect::None: break;
+    case DragEffect::Overlay: update(); break;
+    case DragEffect::Axes: markForRedraw(); break;
+    }
+}
+
+void TChart::mousePressEvent(QMouseEvent* event) {
+    applyDrag(drag_.press(dragButton(event->button()), pixelAt(event), layout().plot));
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event) {
+    applyDrag(drag_.move(pixelAt(event), layout().plot));
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent* event) {
+    applyDrag(drag_.release(dragButton(event->button()), pixelAt(event), layout().plot));
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+// The results chart: a line chart widget painted with QPainter.
+//
+//   TChart        the widget: keeps the picture, repaints it once per event turn,
+//                 turns mouse drags into zoom and pan
+//   TLineSeries   one line of the chart, as the window feeds it
+//   ChartModel    the lines and axes, free of Qt (ChartModel.h); MouseDrag its zoom and
+//                 pan rules; ChartLayout and ChartBackground place and paint the rest
+
+#include "ChartLayout.h"
+#include "ChartModel.h"
+#include "LineProjection.h"
+#include "MouseDrag.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointF>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+// A point added with this colour is drawn in its line's own colour.
+constexpr QRgb clTeeColor = 0x80000000;
+static_assert(clTeeColor == kLineColorMarker);
+
+class TChart;
+
+class TLineSeries {
+public:
+    TLineSeries(const TLineSeries&) = delete;
+    TLineSeries& operator=(const TLineSeries&) = delete;
+
+    // Removes every point.
+    void Clear();
+    // Adds a point at x = Count() and returns its index. Paints nothing: the chart is
+    // redrawn once, when events next run.
+    int Add(double y, const QString& label = {}, QRgb color = clTeeColor);
+
+    int Count() const;
+    // These throw std::out_of_range for an index outside 0..Count()-1.
+    double XValue(int index) const;
+    double YValue(int index) const;
+    QString Label(int index) const;
+    QRgb PointColor(int index) const;  // as given to Add, clTeeColor included
+
+    QString Title() const;
+    QColor SeriesColor() const;
+
+private:
+    friend class TChart;
+    TLineSeries(TChart& chart, SeriesData& data) : chart_(chart), data_(data) {}
+    const ChartPoint& point(int index) const;
+
+    TChart& chart_;
+    SeriesData& data_;
+};
+
+class TChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TChart(QWidget* parent = nullptr);
+    ~TChart() override;
+
+    void setTitleText(const QStringList& lines);
+    QStringList titleText() const { return title_; }
+
+    // The line is owned by the chart and lives as long as it. Lines are drawn and listed
+    // in the legend in the order they were added.
+    TLineSeries* addSeries(const QString& title, QColor color);
+
+    // Fixes the left axis at minimum..maximum, without checking the order, as a stored
+    // setting is loaded.
+    void setLeftAxisFixedRange(double minimum, double maximum);
+    // Throws AxisRangeError ("Axis Maximum Value must be >= Minimum"), changing nothing,
+    // when maximum is below the left axis's current minimum. Redraws only on a change.
+    void setLeftAxisMaximum(double maximum);
+
+    double leftAxisMinimum() const { return model_.leftRange().minimum; }
+    double leftAxisMaximum() const { return model_.leftRange().maximum; }
+    // Smallest..largest x over every line (0..0 without points), or the zoomed range.
+    double bottomAxisMinimum() const { return model_.bottomRange().minimum; }
+    double bottomAxisMaximum() const { return model_.bottomRange().maximum; }
+
+    // What a left drag up or to the left does.
+    void undoZoom();
+    bool isZoomed() const { return model_.zoomed(); }
+    // The plot area as the axes now stand, frame included, in widget pixels.
+    QRect plotArea() const;
+
+    QSize sizeHint() const override { return {568, 377}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class TLineSeries;
+
+    struct LayoutKey {
+        QSize size;
+        AxisRange left;
+        AxisRange bottom;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+
+    // Records that the picture is out of date and asks for one repaint, however often
+    // it is called before that repaint.
+    void markForRedraw();
+    void applyDrag(DragEffect effect);
+    const ChartLayout& layout() const;
+    void renderBackground(qreal dpr);
+    void renderPicture(qreal dpr);
+    void paintLines(QPainter& painter);
+
+    ChartModel model_;
+    MouseDrag drag_{model_};
+    std::vector<std::unique_ptr<TLineSeries>> lines_;
+    QStringList title_;
+
+    // The layout follows the axis ranges and the size; mouse events need it between paints.
+    mutable ChartLayout layout_;
+    mutable LayoutKey layoutKey_;
+    mutable bool layoutStale_ = true;
+    mutable unsigned layoutGeneration_ = 0;
+
+    QPixmap background_;  // everything but the lines, as laid out in backgroundGeneration_
+    unsigned backgroundGeneration_ = 0;
+    bool backgroundStale_ = true;
+    QPixmap picture_;     // the background with the lines, copied on every repaint
+    bool pictureStale_ = true;
+    bool updateRequested_ = false;
+
+    LineProjection projection_;
+    std::vector<QPointF> polyline_;
+};
