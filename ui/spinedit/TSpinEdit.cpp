@@ -41,8 +41,9 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     // Typed text must arrive as key presses so that every character passes the filter.
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->installEventFilter(this);
-    editor_->setText(QString::number(0));
+    editor_->setText(QStringLiteral("0"));
 
+    // Includes click focus: pressing an arrow button moves the focus into the editor.
     setFocusPolicy(Qt::WheelFocus);
     setFocusProxy(editor_);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -59,6 +60,7 @@ void TSpinEdit::setMinValue(std::int32_t value)
 {
     minValue_ = value;
     maxValue_ = std::max(maxValue_, value);
+    updateGeometry();
 }
 
 std::int32_t TSpinEdit::MaxValue() const { return maxValue_; }
@@ -67,6 +69,7 @@ void TSpinEdit::setMaxValue(std::int32_t value)
 {
     maxValue_ = value;
     minValue_ = std::min(minValue_, value);
+    updateGeometry();
 }
 
 std::int32_t TSpinEdit::Increment() const { return increment_; }
@@ -263,7 +266,6 @@ void TSpinEdit::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    editor_->setFocus(Qt::MouseFocusReason);
     pressedArrow_ = arrow;
     pointerOnPressedArrow_ = true;
     repeatTimer_.start(RepeatDelay);
