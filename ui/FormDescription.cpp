@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -132,14 +133,15 @@ void TForm1::LoadFormDescription()
     StaticText1->setFocusPolicy(Qt::NoFocus);
 
     // The Tab key's round; the Stop button is skipped while hidden.
-    setTabOrder(StartBtn, SpinEdit1->lineEdit());
-    setTabOrder(SpinEdit1->lineEdit(), StopBtn);
-    setTabOrder(StopBtn, SpinEdit2->lineEdit());
-    setTabOrder(SpinEdit2->lineEdit(), ListBox1);
+    setTabOrder(StartBtn, SpinEdit1);
+    setTabOrder(SpinEdit1, StopBtn);
+    setTabOrder(StopBtn, SpinEdit2);
+    setTabOrder(SpinEdit2, ListBox1);
     setTabOrder(ListBox1, ShowVarBox);
     setTabOrder(ShowVarBox, Memo1);
     setTabOrder(Memo1, ShowDetailbox);
     setTabOrder(ShowDetailbox, ResetBox);
+    setTabOrder(ResetBox, StartBtn);
 
     connect(StartBtn, &QPushButton::clicked, this, &TForm1::StartBtnClick);
     connect(StopBtn, &QPushButton::clicked, this, &TForm1::StopBtnClick);
