@@ -26,8 +26,11 @@ AxisTicks AxisTicks::choose(AxisRange range, double pixels, double minimumSpacin
     if (span >= 1.0) step = std::max(step, 1.0);
     step = niceStepAtLeast(step);
 
-    const double first = std::ceil(range.minimum / step);
-    const double last = std::floor(range.maximum / step);
+    // A hair of slack, so that an end that is a multiple of the step (0.2 for a step of
+    // 0.05, say) is not lost to rounding in the division.
+    constexpr double kSlack = 1e-9;
+    const double first = std::ceil(range.minimum / step - kSlack);
+    const double last = std::floor(range.maximum / step + kSlack);
     if (!std::isfinite(first) || !std::isfinite(last)) return ticks;
     ticks.step_ = step;
     for (double k = first; k <= last && ticks.values_.size() < kMaximumCount; ++k)

@@ -1,0 +1,438 @@
+#include "chart/TChart.h"
+
+#include "AxisRangeError.h"
+
+#include <QImage>
+#include <QPalette>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The chart as the window creates it.
+struct WindowChart {
+    WindowChart() {
+        chart.resize(568, 377);
+        chart.setTitleText({"Average Shuffled Card Value ", "(By position in deck)"});
+        chart.setLeftAxisFixedRange(0, 52);
+        oldLine = chart.addSeries("Old Shuffle", QColor(255, 0, 0));
+        newLine = chart.addSeries("New Shuffle", QColor(0, 128, 0));
+    }
+
+    // What a run does at Start and in one pass.
+    void run(int n, const std::function<double(int)>& oldY, const std::function<double(int)>& newY) {
+        chart.setLeftAxisMaximum(n);
+        pass(n, oldY, newY);
+    }
+    void pass(int n, const std::function<double(int)>& oldY, const std::function<double(int)>& newY) {
+        oldLine->Clear();
+        newLine->Clear();
+        for (int j = 0; j < n; ++j) {
+            oldLine->Add(oldY(j));
+            newLine->Add(newY(j));
+        }
+    }
+
+    QImage picture() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The plot area's linear mapping, as the axes now stand.
+    QPointF pixelAt(double x, double y) const {
+        const QRect plot = chart.plotArea();
+        const double bottomSpan = chart.bottomAxisMaximum() - chart.bottomAxisMinimum();
+        const double leftSpan = chart.leftAxisMaximum() - chart.leftAxisMinimum();
+        return {plot.left() + (x - chart.bottomAxisMinimum()) * (plot.right() - plot.left()) / bottomSpan,
+                plot.bottom() - (y - chart.leftAxisMinimum()) * (plot.bottom() - plot.top()) / leftSpan};
+    }
+    QPointF valueAt(QPoint pixel) const {
+        const QRect plot = chart.plotArea();
+        return {chart.bottomAxisMinimum() + (pixel.x() - plot.left()) *
+                    (chart.bottomAxisMaximum() - chart.bottomAxisMinimum()) / (plot.right() - plot.left()),
+                chart.leftAxisMinimum() + (plot.bottom() - pixel.y()) *
+                    (chart.leftAxisMaximum() - chart.leftAxisMinimum()) / (plot.bottom() - plot.top())};
+    }
+
+    void drag(Qt::MouseButton button, QPoint from, QPoint to) {
+        QTest::mousePress(&chart, button, {}, from);
+        QTest::mouseMove(&chart, (from + to) / 2);
+        QTest::mouseMove(&chart, to);
+        QTest::mouseRelease(&chart, button, {}, to);
+    }
+
+    TChart chart;
+    TLineSeries* oldLine = nullptr;
+    TLineSeries* newLine = nullptr;
+};
+
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreen = qRgb(0, 128, 0);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+bool isTitleBlue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 100; }
+
+// The pixels of one colour, and where they lie.
+struct ColourScan {
+    int count = 0;
+    QRect bounds;
+    int outside = 0;  // how many lie outside every allowed rectangle
+};
+
+ColourScan scan(const QImage& image, const std::function<bool(QRgb)>& match,
+                QRect region = {}, const QList<QRect>& allowed = {}) {
+    ColourScan result;
+    if (region.isNull()) region = image.rect();
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (!match(image.pixel(x, y))) continue;
+            ++result.count;
+            result.bounds |= QRect(x, y, 1, 1);
+            bool inside = allowed.isEmpty();
+            for (const QRect& r : allowed) inside = inside || r.contains(x, y);
+            if (!inside) ++result.outside;
+        }
+    return result;
+}
+
+bool hasColourNear(const QImage& image, QPointF at, QRgb colour) {
+    const QPoint centre = at.toPoint();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.pixel(centre + QPoint(dx, dy)) == colour) return true;
+    return false;
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+class TChartTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createdAsTheWindowAsks();
+    void pictureOfRun_data();
+    void pictureOfRun();
+    void newLineDrawnOverOld();
+    void linesStayInsidePlotArea();
+    void repaintsOncePerEventTurn();
+    void zoomRectangleShownWhileDragging();
+    void mouseDrags_data();
+    void mouseDrags();
+    void rightDragPans();
+    void leavingPlotAreaEndsPan();
+    void maximumBelowZoomedMinimumRefused();
+    void badPointIndexThrows();
+    void crispAtDoublePixelRatio();
+};
+
+void TChartTest::createdAsTheWindowAsks() {
+    WindowChart w;
+    QCOMPARE(w.chart.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w.chart.leftAxisMinimum(), 0.0);
+    QCOMPARE(w.chart.leftAxisMaximum(), 52.0);
+    QCOMPARE(w.chart.bottomAxisMinimum(), 0.0);
+    QCOMPARE(w.chart.bottomAxisMaximum(), 0.0);
+    QCOMPARE(w.oldLine->Title(), QString("Old Shuffle"));
+    QCOMPARE(w.newLine->SeriesColor(), QColor(0, 128, 0));
+    QCOMPARE(w.oldLine->Count(), 0);
+    QVERIFY(!w.chart.isZoomed());
+}
+
+void TChartTest::pictureOfRun_data() {
+    QTest::addColumn<int>("n");
+    QTest::newRow("deck of 2") << 2;
+    QTest::newRow("deck of 10") << 10;
+    QTest::newRow("deck of 52") << 52;
+}
+
+// Old line rising (y = x), new line falling (y = N - 1 - x).
+void TChartTest::pictureOfRun() {
+    QFETCH(int, n);
+    WindowChart w;
+    w.run(n, [](int j) { return j; }, [n](int j) { return n - 1 - j; });
+    QCOMPARE(w.chart.leftAxisMaximum(), double(n));
+    QCOMPARE(w.chart.bottomAxisMaximum(), double(n - 1));
+    QCOMPARE(w.oldLine->Count(), n);
+    QCOMPARE(w.newLine->XValue(n - 1), double(n - 1));
+
+    const QImage image = w.picture();
+    const QRect plot = w.chart.plotArea();
+    const QRgb face = w.chart.palette().color(QPalette::Button).rgb();
+    QCOMPARE(image.size(), QSize(568, 377));
+
+    // Background in the button-face colour with a raised bevel: light left, dark right.
+    QCOMPARE(image.pixel(3, 200), face);
+    QVERIFY(qGray(image.pixel(0, 200)) > qGray(image.pixel(567, 200)));
+
+    // Title: blue, above the plot area, centred.
+    const ColourScan title = scan(image, isTitleBlue);
+    QVERIFY2(title.count > 50, qPrintable(QString::number(title.count)));
+    QVERIFY(title.bounds.bottom() < plot.top());
+    QVERIFY(qAbs(title.bounds.center().x() - 284) <= 6);
+
+    // Legend: a white box below the plot area with a black frame and a 3-pixel shadow.
+    // Inside the bevel, whose light edge may be white too.
+    const QRect below(2, plot.bottom() + 1, 564, 377 - plot.bottom() - 3);
+    const QRect box = scan(image, [](QRgb p) { return p == kWhite; }, below).bounds;
+    QVERIFY(!box.isEmpty());
+    QVERIFY(box.top() > plot.bottom() + 10);  // below the bottom axis labels
+    QVERIFY(qAbs(box.center().x() - 284) <= 6);
+    const int cx = box.center().x();
+    const int cy = box.center().y();
+    QCOMPARE(image.pixel(box.left() - 1, cy), kBlack);
+    QCOMPARE(image.pixel(box.right() + 1, cy), kBlack);
+    QCOMPARE(image.pixel(cx, box.top() - 1), kBlack);
+    QCOMPARE(image.pixel(cx, box.bottom() + 1), kBlack);
+    QCOMPARE(image.pixel(cx, box.bottom() + 4), kBlack);
+    QCOMPARE(image.pixel(box.right() + 4, cy), kBlack);
+    QCOMPARE(image.pixel(box.left(), box.bottom() + 4), face);  // the shadow is offset
+    // Both entries, old then new, each a stroke in its line's colour and black text.
+    const QRect legend = box.adjusted(-1, -1, 1, 1);
+    const ColourScan oldStroke = scan(image, [](QRgb p) { return p == kRed; }, box);
+    const ColourScan newStroke = scan(image, [](QRgb p) { return p == kGreen; }, box);
+    QVERIFY(oldStroke.count >= 10);
+    QVERIFY(newStroke.count >= 10);
+    QVERIFY(oldStroke.bounds.right() < newStroke.bounds.left());
+    QVERIFY(scan(image, [](QRgb p) { return qGray(p) < 60; }, box).count > 50);
+
+    // Plot area framed in black, not filled.
+    QCOMPARE(image.pixel(plot.center().x(), plot.top()), kBlack);
+    QCOMPARE(image.pixel(plot.right(), qRound(w.pixelAt(0, n / 4.0).y())), kBlack);
+    QCOMPARE(image.pixel(plot.right() - 2, plot.top() + 2), face);
+    QVERIFY(scan(image, [](QRgb p) { return p == qRgb(128, 128, 128); }, plot).count > 20);
+    // Axis labels left of and below the plot area.
+    QVERIFY(scan(image, [](QRgb p) { return qGray(p) < 60; },
+                 QRect(0, plot.top() - 6, plot.left() - 5, plot.height() + 12)).count > 20);
+    QVERIFY(scan(image, [](QRgb p) { return qGray(p) < 60; },
+                 QRect(plot.left() - 10, plot.bottom() + 5, plot.width() + 20, box.top() - plot.bottom() - 8))
+                .count > 5);
+
+    // Both lines, in their colours, where the values put them, and only in the plot area.
+    const ColourScan red = scan(image, [](QRgb p) { return p == kRed; }, {}, {plot, legend});
+    const ColourScan green = scan(image, [](QRgb p) { return p == kGreen; }, {}, {plot, legend});
+    QCOMPARE(red.outside, 0);
+    QCOMPARE(green.outside, 0);
+    for (double x : {(n - 1) / 4.0, 3 * (n - 1) / 4.0}) {
+        QVERIFY2(hasColourNear(image, w.pixelAt(x, x), kRed), qPrintable(QString::number(x)));
+        QVERIFY2(hasColourNear(image, w.pixelAt(x, n - 1 - x), kGreen), qPrintable(QString::number(x)));
+    }
+}
+
+void TChartTest::newLineDrawnOverOld() {
+    WindowChart w;
+    w.run(10, [](int j) { return j % 3 + 2; }, [](int j) { return j % 3 + 2; });
+    const QImage image = w.picture();
+    const QRect plot = w.chart.plotArea();
+    QCOMPARE(scan(image, [](QRgb p) { return p == kRed; }, plot).count, 0);
+    QVERIFY(scan(image, [](QRgb p) { return p == kGreen; }, plot).count > 100);
+}
+
+void TChartTest::linesStayInsidePlotArea() {
+    WindowChart w;
+    w.run(10, [](int j) { return j % 2 ? 1e6 : -1e6; }, [](int j) { return j * 3.0 - 5; });
+    const QImage image = w.picture();
+    const QRect plot = w.chart.plotArea();
+    const QRect legendBand(0, plot.bottom() + 20, 568, 377 - plot.bottom() - 20);
+    const ColourScan red = scan(image, [](QRgb p) { return p == kRed; }, {}, {plot, legendBand});
+    const ColourScan green = scan(image, [](QRgb p) { return p == kGreen; }, {}, {plot, legendBand});
+    QVERIFY(red.count - scan(image, [](QRgb p) { return p == kRed; }, legendBand).count > 100);
+    QCOMPARE(red.outside, 0);
+    QCOMPARE(green.outside, 0);
+}
+
+void TChartTest::repaintsOncePerEventTurn() {
+    WindowChart w;
+    w.chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    w.chart.installEventFilter(&counter);
+
+    w.chart.setLeftAxisMaximum(52);  // unchanged: no redraw
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    w.run(52, [](int j) { return j; }, [](int j) { return 51 - j; });
+    QCOMPARE(counter.paints, 0);  // clearing and appending paint nothing themselves
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+
+    w.pass(52, [](int j) { return j / 2.0; }, [](int j) { return j / 3.0; });
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 2);
+    QVERIFY(hasColourNear(w.picture(), w.pixelAt(20, 10), kRed));
+}
+
+void TChartTest::zoomRectangleShownWhileDragging() {
+    WindowChart w;
+    w.run(10, [](int) { return 1; }, [](int) { return 1.5; });
+    const QRect plot = w.chart.plotArea();
+    const QPoint from = plot.topLeft() + QPoint(100, 30);
+    const QPoint to = from + QPoint(150, 80);
+    QTest::mousePress(&w.chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&w.chart, to);
+    QImage image = w.picture();
+    QCOMPARE(image.pixel(from.x() + 75, from.y()), kBlack);
+    QCOMPARE(image.pixel(to.x(), from.y() + 40), kBlack);
+    QCOMPARE(w.chart.leftAxisMaximum(), 10.0);  // nothing zoomed before the release
+
+    QTest::mouseRelease(&w.chart, Qt::LeftButton, {}, to);
+    QVERIFY(w.chart.isZoomed());
+    image = w.picture();
+    QVERIFY(image.pixel(from.x() + 75, from.y()) != kBlack);
+}
+
+void TChartTest::mouseDrags_data() {
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("right and down: zoom") << QPoint(120, 80) << "zoom";
+    QTest::newRow("left and up: undo") << QPoint(-40, -40) << "undo";
+    QTest::newRow("right and up: undo") << QPoint(40, -40) << "undo";
+    QTest::newRow("16 pixels down: nothing") << QPoint(60, 16) << "nothing";
+}
+
+void TChartTest::mouseDrags() {
+    QFETCH(QPoint, delta);
+    QFETCH(QString, outcome);
+    WindowChart w;
+    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    const QRect plot = w.chart.plotArea();
+    // Zoom in first, so that an undo shows.
+    w.drag(Qt::LeftButton, plot.topLeft() + QPoint(20, 20), plot.bottomRight() - QPoint(20, 20));
+    QVERIFY(w.chart.isZoomed());
+    const double zoomedLeft[2] = {w.chart.leftAxisMinimum(), w.chart.leftAxisMaximum()};
+    const double zoomedBottom[2] = {w.chart.bottomAxisMinimum(), w.chart.bottomAxisMaximum()};
+
+    const QPoint from = w.chart.plotArea().center() - QPoint(60, 40);
+    const QPoint to = from + delta;
+    const QPointF low = w.valueAt(QPoint(from.x(), to.y()));
+    const QPointF high = w.valueAt(QPoint(to.x(), from.y()));
+    w.drag(Qt::LeftButton, from, to);
+
+    if (outcome == "zoom") {
+        QVERIFY(qAbs(w.chart.bottomAxisMinimum() - low.x()) < 1e-9);
+        QVERIFY(qAbs(w.chart.bottomAxisMaximum() - high.x()) < 1e-9);
+        QVERIFY(qAbs(w.chart.leftAxisMinimum() - low.y()) < 1e-9);
+        QVERIFY(qAbs(w.chart.leftAxisMaximum() - high.y()) < 1e-9);
+    } else if (outcome == "undo") {
+        QVERIFY(!w.chart.isZoomed());
+        QCOMPARE(w.chart.leftAxisMinimum(), 0.0);
+        QCOMPARE(w.chart.leftAxisMaximum(), 10.0);
+        QCOMPARE(w.chart.bottomAxisMaximum(), 9.0);
+        w.oldLine->Add(3);  // the bottom axis follows the data again
+        QCOMPARE(w.chart.bottomAxisMaximum(), 10.0);
+    } else {
+        QCOMPARE(w.chart.leftAxisMinimum(), zoomedLeft[0]);
+        QCOMPARE(w.chart.leftAxisMaximum(), zoomedLeft[1]);
+        QCOMPARE(w.chart.bottomAxisMinimum(), zoomedBottom[0]);
+        QCOMPARE(w.chart.bottomAxisMaximum(), zoomedBottom[1]);
+    }
+}
+
+void TChartTest::rightDragPans() {
+    WindowChart w;
+    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    const QRect plot = w.chart.plotArea();
+    const double xPerPixel = 9.0 / (plot.right() - plot.left());
+    const double yPerPixel = 10.0 / (plot.bottom() - plot.top());
+    const QPoint from = plot.center();
+    QTest::mousePress(&w.chart, Qt::RightButton, {}, from);
+    QTest::mouseMove(&w.chart, from + QPoint(40, -30));
+    QTest::mouseRelease(&w.chart, Qt::RightButton, {}, from + QPoint(40, -30));
+
+    QVERIFY(w.chart.isZoomed());
+    QVERIFY(qAbs(w.chart.bottomAxisMinimum() - -40 * xPerPixel) < 1e-9);
+    QVERIFY(qAbs(w.chart.bottomAxisMaximum() - (9 - 40 * xPerPixel)) < 1e-9);
+    QVERIFY(qAbs(w.chart.leftAxisMinimum() - -30 * yPerPixel) < 1e-9);
+    QVERIFY(qAbs(w.chart.leftAxisMaximum() - (10 - 30 * yPerPixel)) < 1e-9);
+    // The lines moved with the pointer.
+    QVERIFY(hasColourNear(w.picture(), w.pixelAt(4.5, 4.5), kRed));
+}
+
+void TChartTest::leavingPlotAreaEndsPan() {
+    WindowChart w;
+    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    const QRect plot = w.chart.plotArea();
+    QTest::mousePress(&w.chart, Qt::RightButton, {}, plot.center());
+    QTest::mouseMove(&w.chart, QPoint(plot.right() + 5, plot.center().y()));
+    QTest::mouseMove(&w.chart, plot.center() + QPoint(-50, 50));
+    QTest::mouseRelease(&w.chart, Qt::RightButton, {}, plot.center() + QPoint(-50, 50));
+    QVERIFY(!w.chart.isZoomed());
+    QCOMPARE(w.chart.bottomAxisMinimum(), 0.0);
+    QCOMPARE(w.chart.leftAxisMinimum(), 0.0);
+}
+
+// A zoom into the upper range, then a Start with a deck below the zoomed minimum.
+void TChartTest::maximumBelowZoomedMinimumRefused() {
+    WindowChart w;
+    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    const QPoint from = (w.pixelAt(2, 9)).toPoint();
+    const QPoint to = (w.pixelAt(7, 6)).toPoint();
+    w.drag(Qt::LeftButton, from, to);
+    const double zoomedMinimum = w.chart.leftAxisMinimum();
+    const double zoomedMaximum = w.chart.leftAxisMaximum();
+    QVERIFY(zoomedMinimum > 5.5 && zoomedMinimum < 6.5);
+
+    try {
+        w.chart.setLeftAxisMaximum(4);
+        QFAIL("a maximum below the zoomed minimum was accepted");
+    } catch (const AxisRangeError& error) {
+        QCOMPARE(QString(error.what()), QString("Axis Maximum Value must be >= Minimum"));
+    }
+    QCOMPARE(w.chart.leftAxisMinimum(), zoomedMinimum);
+    QCOMPARE(w.chart.leftAxisMaximum(), zoomedMaximum);
+
+    w.chart.setLeftAxisMaximum(9);  // a Start above the zoomed minimum sets only the maximum
+    QCOMPARE(w.chart.leftAxisMinimum(), zoomedMinimum);
+    QCOMPARE(w.chart.leftAxisMaximum(), 9.0);
+
+    w.drag(Qt::LeftButton, to, from);  // undo
+    QCOMPARE(w.chart.leftAxisMinimum(), 0.0);
+    QCOMPARE(w.chart.leftAxisMaximum(), 10.0);
+    w.chart.setLeftAxisMaximum(4);
+    QCOMPARE(w.chart.leftAxisMaximum(), 4.0);
+}
+
+void TChartTest::badPointIndexThrows() {
+    WindowChart w;
+    w.oldLine->Add(5);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.oldLine->YValue(1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.oldLine->XValue(-1));
+    QCOMPARE(w.oldLine->YValue(0), 5.0);
+    QCOMPARE(w.oldLine->PointColor(0), clTeeColor);
+}
+
+// Run with QT_SCALE_FACTOR=2: the picture is drawn at the screen's own resolution, not
+// drawn at one pixel per point and scaled up.
+void TChartTest::crispAtDoublePixelRatio() {
+    WindowChart w;
+    if (w.chart.devicePixelRatioF() != 2.0) QSKIP("needs a device pixel ratio of 2");
+    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    const QPixmap pixmap = w.chart.grab();
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(1136, 754));
+
+    // Scaled-up drawing would make every 2 x 2 block of the title one colour.
+    const int titleBottom = w.chart.plotArea().top() * 2;
+    int mixedBlocks = 0;
+    for (int y = 0; y + 1 < titleBottom; y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p)
+                ++mixedBlocks;
+        }
+    QVERIFY2(mixedBlocks > 20, qPrintable(QString::number(mixedBlocks)));
+    QVERIFY(scan(image, [](QRgb p) { return p == kRed; }).count > 200);
+}
+
+QTEST_MAIN(TChartTest)
+#include "TChartTest.moc"
