@@ -19,6 +19,7 @@ Tdeck orderedDeck(std::int32_t n)
     return deck;
 }
 
+// One draw through the program-wide source, as any caller of Random() makes it.
 void BM_Draw(benchmark::State& state)
 {
     RandomSource& random = Random();
@@ -35,8 +36,8 @@ void BM_OldShuffle(benchmark::State& state)
         OldShuffle(deck);
         benchmark::ClobberMemory();
     }
-    state.counters["draws/s"] = benchmark::Counter(52.0 * static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["per_draw"] = benchmark::Counter(52.0 * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OldShuffle);
 
@@ -47,6 +48,8 @@ void BM_NewShuffle(benchmark::State& state)
         NewShuffle(deck);
         benchmark::ClobberMemory();
     }
+    state.counters["per_draw"] = benchmark::Counter(51.0 * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NewShuffle);
 

@@ -47,8 +47,9 @@ void OldShuffle(Tdeck& deck)
         Xoshiro256Source local = *generator;
         oldShuffleWith(deck, local);
         *generator = local;
-    } else
+    } else {
         oldShuffleWith(deck, Random());
+    }
 }
 
 void NewShuffle(Tdeck& deck)
@@ -57,6 +58,7 @@ void NewShuffle(Tdeck& deck)
         Xoshiro256Source local = *generator;
         newShuffleWith(deck, local);
         *generator = local;
-    } else
+    } else {
         newShuffleWith(deck, Random());
+    }
 }

@@ -5,6 +5,7 @@
 #include "Extended.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -34,6 +35,23 @@ void addInto(Tdeck& sums, const Tdeck& deck)
 {
     for (std::size_t j = 0; j < deck.size(); ++j)
         sums[j] += deck[j];
+}
+
+// Writes each position's average as a double and returns the sum of the squared
+// deviations of the averages from the expected mean, in ascending position order. Kept
+// out of line, GCC holds the running sum in an x87 register; inlined into the pass, it
+// stores and reloads it at every position, which doubles the cost of the pass.
+[[gnu::noinline]] Extended averagesAndDeviationSum(const Tdeck& sums, double* points, Extended count,
+                                 Extended expectedMean)
+{
+    Extended deviationSum = 0;
+    for (std::size_t j = 0; j < sums.size(); ++j) {
+        const Extended average = static_cast<Extended>(sums[j]) / count;
+        points[j] = static_cast<double>(average);
+        const Extended deviation = average - expectedMean;
+        deviationSum = deviation * deviation + deviationSum;
+    }
+    return deviationSum;
 }
 
 void restoreOrder(Tdeck& deck)
@@ -94,18 +112,18 @@ private:
 
         view_.clearLine(ChartLine::Old);
         view_.clearLine(ChartLine::New);
-        Extended OldVariance = 0;
-        Extended NewVariance = 0;
+        // The averages and deviation sums are worked out first and handed to the chart
+        // afterwards, one method at a time: that way the x87 registers hold every value
+        // of the loop, which neither a call nor both methods at once would allow.
+        const std::size_t n = arrays_.OldSums.size();
         const Extended count = ShuffleCount;
-        for (std::size_t j = 0; j < arrays_.OldSums.size(); ++j) {
-            const Extended OldAverage = static_cast<Extended>(arrays_.OldSums[j]) / count;
-            const Extended NewAverage = static_cast<Extended>(arrays_.NewSums[j]) / count;
-            view_.appendPoint(ChartLine::Old, static_cast<double>(OldAverage));
-            view_.appendPoint(ChartLine::New, static_cast<double>(NewAverage));
-            const Extended oldDeviation = OldAverage - ExpectedMean;
-            const Extended newDeviation = NewAverage - ExpectedMean;
-            OldVariance = oldDeviation * oldDeviation + OldVariance;
-            NewVariance = newDeviation * newDeviation + NewVariance;
+        const Extended OldVariance =
+            averagesAndDeviationSum(arrays_.OldSums, oldPoints_.data(), count, ExpectedMean);
+        const Extended NewVariance =
+            averagesAndDeviationSum(arrays_.NewSums, newPoints_.data(), count, ExpectedMean);
+        for (std::size_t j = 0; j < n; ++j) {
+            view_.appendPoint(ChartLine::Old, oldPoints_[j]);
+            view_.appendPoint(ChartLine::New, newPoints_[j]);
         }
 
         if (view_.detailOption() && ShuffleCount <= ListedPasses)
@@ -124,6 +142,8 @@ private:
     std::int32_t ShuffleCount = 0;
     Extended ExpectedMean = 0;
     std::string meanText_;
+    std::array<double, MaxDeckSize> oldPoints_{};
+    std::array<double, MaxDeckSize> newPoints_{};
 };
 
 } // namespace

@@ -9,13 +9,22 @@ std::string MeanText(Extended expectedMean, const std::string& separator)
 
 std::string CountText(std::int32_t shuffleCount)
 {
-    return "After " + FormatInt(shuffleCount) + " shuffles";
+    std::string text;
+    text.reserve(32);
+    text.append("After ").append(FormatInt(shuffleCount)).append(" shuffles");
+    return text;
 }
 
+// Built in one buffer: this text is rewritten after every shuffle.
 std::string VarianceText(Extended oldVariance, Extended newVariance, const std::string& separator)
 {
-    return "Variance from expected: Old:" + FormatFixed1(oldVariance, 5, separator)
-        + "  New: " + FormatFixed1(newVariance, 5, separator);
+    std::string text;
+    text.reserve(64);
+    text.append("Variance from expected: Old:")
+        .append(FormatFixed1(oldVariance, 5, separator))
+        .append("  New: ")
+        .append(FormatFixed1(newVariance, 5, separator));
+    return text;
 }
 
 std::string VarianceLine(std::int32_t shuffleCount, Extended oldVariance, Extended newVariance,

@@ -20,6 +20,7 @@ void Xoshiro256Source::seed(std::uint64_t seed)
 {
     // SplitMix64 spreads one 64-bit seed over the four words; it never yields an
     // all-zero state.
+    spareLow_ = false;
     for (std::uint64_t& word : state_) {
         seed += 0x9e3779b97f4a7c15ULL;
         std::uint64_t z = seed;

@@ -13,8 +13,8 @@ public:
 
 // xoshiro256** (Blackman and Vigna), seeded through SplitMix64 as its authors advise,
 // with Lemire's multiply-and-reject bounded draw, so every n gets exactly uniform
-// results. Its state update is a short chain of shifts and xors, so a shuffle's draws
-// overlap in the processor.
+// results; each 64-bit output serves two draws. Its state update is a short chain of
+// shifts and xors, so a shuffle's draws overlap in the processor.
 class Xoshiro256Source final : public RandomSource {
 public:
     using State = std::array<std::uint64_t, 4>;
@@ -22,7 +22,11 @@ public:
     explicit Xoshiro256Source(std::uint64_t seed = 0x853c49e6748fea9bULL) { this->seed(seed); }
     void seed(std::uint64_t seed);
     // Starts from the state given, which must not be all zero.
-    void setState(const State& state) { state_ = state; }
+    void setState(const State& state)
+    {
+        state_ = state;
+        spareLow_ = false;
+    }
 
     std::uint64_t next()
     {
@@ -44,19 +48,34 @@ public:
         // Lemire: the high half of a 32-bit value times n is uniform once the few low
         // halves that would favour some results are rejected.
         const auto range = static_cast<std::uint32_t>(n);
-        std::uint64_t product = (next() >> 32U) * range;
+        std::uint64_t product = std::uint64_t{next32()} * range;
         if (static_cast<std::uint32_t>(product) < range) [[unlikely]] {
             const std::uint32_t threshold = (0U - range) % range;
             while (static_cast<std::uint32_t>(product) < threshold)
-                product = (next() >> 32U) * range;
+                product = std::uint64_t{next32()} * range;
         }
         return static_cast<std::int32_t>(product >> 32U);
+    }
+
+    // Both halves of each 64-bit output serve as 32-bit values, the high half first.
+    std::uint32_t next32()
+    {
+        if (spareLow_) {
+            spareLow_ = false;
+            return spare_;
+        }
+        const std::uint64_t value = next();
+        spare_ = static_cast<std::uint32_t>(value);
+        spareLow_ = true;
+        return static_cast<std::uint32_t>(value >> 32U);
     }
 
 private:
     [[noreturn]] static void emptyRange(std::int32_t n);
 
     State state_{};
+    std::uint32_t spare_ = 0;
+    bool spareLow_ = false;
 };
 
 // The program-wide source that the shuffles draw from.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -45,20 +46,30 @@ void incrementDigits(std::string& digits)
 }
 
 
-// The text for a value of `tenths` / 10 with the sign given.
-std::string tenthsText(bool negative, std::uint64_t tenths, std::string_view decimalSeparator)
+// The text for a value of `tenths` / 10 with the sign given, padded to `width`.
+std::string tenthsText(bool negative, std::uint64_t tenths, std::string_view decimalSeparator,
+                       int width)
 {
-    std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), tenths).ptr;
-    std::string digits(buffer.data(), end);
-    if (digits.size() < 2)
-        digits.insert(0, 1, '0');
+    std::array<char, 24> digits{};
+    char* const first = digits.data() + 1;
+    char* const last = std::to_chars(first, digits.data() + digits.size(), tenths).ptr;
+    const char* begin = first;
+    if (last - first < 2)
+        begin = digits.data();  // a leading zero before the decimal separator
+    digits[0] = '0';
+    const bool minus = negative && tenths != 0;
+    const std::size_t length = static_cast<std::size_t>(last - begin) + (minus ? 1 : 0) + 1;
+    const std::size_t padding = width > 0 && length < static_cast<std::size_t>(width)
+        ? static_cast<std::size_t>(width) - length : 0;
+
     std::string text;
-    if (negative && tenths != 0)
+    text.reserve(padding + length + decimalSeparator.size());
+    text.append(padding, ' ');
+    if (minus)
         text.push_back('-');
-    text.append(digits, 0, digits.size() - 1);
+    text.append(begin, static_cast<std::size_t>(last - 1 - begin));
     text.append(decimalSeparator);
-    text.push_back(digits.back());
+    text.push_back(*(last - 1));
     return text;
 }
 
@@ -67,37 +78,45 @@ std::string tenthsText(bool negative, std::uint64_t tenths, std::string_view dec
 // Taking the value to 18 significant digits first can change that only for a value
 // just below a halfway point (it may round up onto it), so such values, and values
 // too large or too small for the split, are left to the digit path.
-std::optional<std::string> fixed1Fast(Extended value, std::string_view decimalSeparator)
+std::optional<std::uint64_t> roundedTenths(Extended value)
 {
-    const Extended magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-3L && magnitude < 1e15L))
+    if (value == 0)
+        return 0;
+    // The 80-bit format: a 64-bit significand with its leading bit, then 15 bits of
+    // biased exponent under the sign.
+    std::array<unsigned char, sizeof(Extended)> bytes{};
+    std::memcpy(bytes.data(), &value, sizeof value);
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, bytes.data(), sizeof significand);
+    std::memcpy(&signAndExponent, bytes.data() + sizeof significand, sizeof signAndExponent);
+    const int exponent = (signAndExponent & 0x7FFF) - 16383;  // |value| = significand * 2^(exponent - 63)
+    if (exponent < -10 || exponent > 49)  // outside about 0.001 to 10^15
         return std::nullopt;
-    int exponent = 0;
-    const Extended fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int shift = 64 - exponent;  // magnitude = significand / 2^shift, shift in 14..74
+
+    const int shift = 63 - exponent;  // 14 to 73
     const Uint128 scaled = static_cast<Uint128>(significand) * 10U;
     const Uint128 one = static_cast<Uint128>(1) << shift;
     auto whole = static_cast<std::uint64_t>(scaled >> shift);
     const Uint128 below = scaled & (one - 1);
     const Uint128 half = one >> 1U;
-    if (below >= half) {
-        ++whole;
-    } else {
-        // 18 digits of the value are 10^-17 of it or finer; stay well clear of that.
-        const Extended gap = std::ldexp(static_cast<Extended>(half - below), -shift);
-        if (gap < static_cast<Extended>(whole + 1) * 1e-16L)
-            return std::nullopt;
-    }
-    return tenthsText(std::signbit(value), whole, decimalSeparator);
+    if (below >= half)
+        return whole + 1;
+    // 18 digits of the value are 10^-17 of it or finer; stay well clear of that:
+    // leave it to the digit path when the gap below the halfway point is under
+    // (whole + 1) * 10^-16 tenths. Both sides stay below 2^127.
+    constexpr std::uint64_t tenToThe16 = 10'000'000'000'000'000ULL;
+    if ((half - below) * tenToThe16 < static_cast<Uint128>(whole + 1) << shift)
+        return std::nullopt;
+    return whole;
 }
 
 } // namespace
 
 std::string FormatFixed1(Extended value, int width, std::string_view decimalSeparator)
 {
-    if (auto fast = fixed1Fast(value, decimalSeparator))
-        return padLeft(std::move(*fast), width);
+    if (const auto tenths = roundedTenths(value))
+        return tenthsText(std::signbit(value), *tenths, decimalSeparator, width);
     return FormatFixed1FromDigits(value, width, decimalSeparator);
 }
 
