@@ -1,0 +1,84 @@
+// Whole passes of a run through the real window: shuffles, texts, the chart refilled and
+// the one event turn in which everything is repainted. One benchmark iteration is one
+// pass, counted from one event turn of the run to the next.
+
+#include "TForm1.h"
+
+#include "spinedit/TSpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+TForm1* window = nullptr;
+
+double peakMemoryMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void BM_WindowPass(benchmark::State& state)
+{
+    window->SpinEdit1->setValue(static_cast<std::int32_t>(state.range(0)));
+    window->SpinEdit2->setValue(window->SpinEdit2->MaxValue());
+
+    // The run's event turn drives the benchmark: each turn ends one pass and begins the
+    // next; when enough passes are timed, Stop ends the run.
+    bool finished = false;
+    QString lastCount;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (finished || !window->isRunning() || window->Countlbl->text() == lastCount)
+            return;
+        lastCount = window->Countlbl->text();
+        if (!state.KeepRunning()) {
+            finished = true;
+            window->StopBtnClick();
+        }
+    });
+    turn.start();
+    // A run ends at the field's maximum of passes; start another if more are wanted.
+    while (!finished)
+        window->StartBtnClick();
+
+    state.counters["peak_rss_MB"] = peakMemoryMegabytes();
+}
+
+BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Card shuffling experiment"));
+
+    TForm1 form;
+    Form1 = window = &form;
+    form.show();
+    QCoreApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("peak memory of the whole process (ru_maxrss): %.1f MB\n", peakMemoryMegabytes());
+    Form1 = nullptr;
+    return 0;
+}
