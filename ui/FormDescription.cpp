@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "ExplanatoryText.h"
+#include "FixedLineHeightDelegate.h"
 #include "TStaticText.h"
 #include "WindowFonts.h"
 #include "chart/TChart.h"
@@ -102,6 +103,7 @@ void TForm1::LoadFormDescription()
 
     ListBox1 = named(new QListWidget(this), "ListBox1", {312, 416, 241, 97});
     ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new FixedLineHeightDelegate(13, ListBox1));
 
     ShowVarBox = checkBox(this, "ShowVarBox", {32, 496, 257, 17},
                           QStringLiteral("Display 1st 100  cum. variance values"), false);

@@ -1,26 +1,39 @@
 #include "WindowFonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 
-// Fonts whose widths come closest to "MS Sans Serif" first, so the texts fit the
-// window's fixed layout; the style hint covers a system with none of them.
-QFont sansFont(int pixelSize)
+// After the face the layout was made for, the installed fonts that come nearest to it:
+// about as wide, and 13 pixels from line to line at 11 pixels, so the texts fit the
+// fixed layout. Only installed ones count, since the system would otherwise answer a
+// missing name like "Arial" with a look-alike of other proportions.
+QStringList windowFamilies()
 {
-    QFont font;
-    font.setFamilies({
-        QStringLiteral("MS Sans Serif"),
+    static const QStringList nearest = {
         QStringLiteral("Microsoft Sans Serif"),
         QStringLiteral("Arial"),
         QStringLiteral("Liberation Sans"),
         QStringLiteral("Arimo"),
+        QStringLiteral("DejaVu Sans Condensed"),
         QStringLiteral("Helvetica"),
         QStringLiteral("Nimbus Sans"),
-        QStringLiteral("DejaVu Sans Condensed"),
         QStringLiteral("DejaVu Sans"),
-    });
-    font.setStyleHint(QFont::SansSerif);
+    };
+    const QStringList installed = QFontDatabase::families();
+    QStringList families{QStringLiteral("MS Sans Serif")};
+    for (const QString& family : nearest)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families.append(family);
+    return families;
+}
+
+QFont sansFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies(windowFamilies());
+    font.setStyleHint(QFont::SansSerif); // for a system with none of them
     font.setPixelSize(pixelSize);
     return font;
 }

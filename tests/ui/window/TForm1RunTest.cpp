@@ -251,6 +251,8 @@ void TForm1RunTest::wholeRun()
             QCOMPARE(match.captured(1).toInt(), row / perPass + 1);
         }
     }
+    if (window->ListBox1->count() > 0)
+        QCOMPARE(window->ListBox1->visualItemRect(window->ListBox1->item(0)).height(), 13);
     // The list does not scroll to follow its new lines.
     QCOMPARE(window->ListBox1->indexAt(QPoint(2, 2)).row(), window->ListBox1->count() > 0 ? 0 : -1);
 }
