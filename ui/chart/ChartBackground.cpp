@@ -1,76 +1,101 @@
 #include "ChartBackground.h"
 
 #include "ChartLayout.h"
+#include "ChartTexts.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <qdrawutil.h>
 
 using namespace chart_metrics;
+
+// Straight lines here are all one pixel wide and level or upright, so they are filled as
+// one-pixel rectangles: QPainter's line drawing costs many times more per pixel, and the
+// background is redrawn whenever an axis changes.
 
 namespace {
 
 const QColor kTitleColor(0, 0, 255);
 const QColor kGridColor(128, 128, 128);
 
-void drawText(QPainter& painter, const ChartText& text, Qt::Alignment alignment) {
-    painter.drawText(text.rect, alignment | Qt::TextSingleLine | Qt::TextDontClip, text.text);
+void hline(QPainter& painter, int x1, int x2, int y, const QColor& color) {
+    painter.fillRect(QRect(QPoint(x1, y), QPoint(x2, y)), color);
 }
 
-void paintLegend(QPainter& painter, const ChartLayout& layout) {
+void vline(QPainter& painter, int x, int y1, int y2, const QColor& color) {
+    painter.fillRect(QRect(QPoint(x, y1), QPoint(x, y2)), color);
+}
+
+void frame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    hline(painter, r.left(), r.right(), r.top(), topLeft);
+    vline(painter, r.left(), r.top(), r.bottom(), topLeft);
+    hline(painter, r.left(), r.right(), r.bottom(), bottomRight);
+    vline(painter, r.right(), r.top(), r.bottom(), bottomRight);
+}
+
+// A dotted line as a strip of pixels, grey on every other one over the background colour
+// that the unfilled plot area shows, copied where each grid line goes.
+QImage dottedStrip(int length, bool across, const QColor& background) {
+    QImage strip(across ? QSize(length, 1) : QSize(1, length), QImage::Format_RGB32);
+    strip.fill(background);
+    for (int i = 1; i < length; i += 2)
+        strip.setPixel(across ? QPoint(i, 0) : QPoint(0, i), kGridColor.rgb());
+    return strip;
+}
+
+void paintLegend(QPainter& painter, const ChartLayout& layout, ChartTexts& texts) {
     const QRect box = layout.legendBox;
     painter.fillRect(box.translated(kLegendShadow, kLegendShadow), Qt::black);
     painter.fillRect(box, Qt::white);
+    frame(painter, box, Qt::black, Qt::black);
     painter.setPen(Qt::black);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
     for (const LegendEntry& entry : layout.legendEntries) {
-        painter.setPen(entry.color);
-        painter.drawLine(entry.stroke);
-        painter.setPen(Qt::black);
-        drawText(painter, entry.title, Qt::AlignLeft | Qt::AlignVCenter);
+        hline(painter, entry.stroke.x1(), entry.stroke.x2(), entry.stroke.y1(), entry.color);
+        texts.draw(painter, entry.title.rect.topLeft(), entry.title.text);
     }
 }
 
-void paintAxes(QPainter& painter, const ChartLayout& layout) {
+void paintAxes(QPainter& painter, const ChartLayout& layout, const QColor& background,
+               ChartTexts& texts) {
     const PlotRect& plot = layout.plot;
-    QPen grid(kGridColor, 1, Qt::DotLine);
-    // Grid lines on the frame's own edges would break up its solid line.
-    painter.setPen(grid);
+    // Grid lines stop short of the frame, so that its line stays solid.
+    const QImage across = dottedStrip(plot.right - plot.left - 1, true, background);
+    const QImage upright = dottedStrip(plot.bottom - plot.top - 1, false, background);
     for (const AxisMark& mark : layout.leftMarks)
         if (mark.pixel > plot.top && mark.pixel < plot.bottom)
-            painter.drawLine(plot.left + 1, mark.pixel, plot.right - 1, mark.pixel);
+            painter.drawImage(QPoint(plot.left + 1, mark.pixel), across);
     for (const AxisMark& mark : layout.bottomMarks)
         if (mark.pixel > plot.left && mark.pixel < plot.right)
-            painter.drawLine(mark.pixel, plot.top + 1, mark.pixel, plot.bottom - 1);
+            painter.drawImage(QPoint(mark.pixel, plot.top + 1), upright);
 
     painter.setPen(Qt::black);
     for (const AxisMark& mark : layout.leftMarks) {
-        painter.drawLine(plot.left - kTickLength, mark.pixel, plot.left - 1, mark.pixel);
-        drawText(painter, mark.label, Qt::AlignRight | Qt::AlignVCenter);
+        hline(painter, plot.left - kTickLength, plot.left - 1, mark.pixel, Qt::black);
+        texts.draw(painter, mark.label.rect.topLeft(), mark.label.text);
     }
     for (const AxisMark& mark : layout.bottomMarks) {
-        painter.drawLine(mark.pixel, plot.bottom + 1, mark.pixel, plot.bottom + kTickLength);
-        drawText(painter, mark.label, Qt::AlignHCenter | Qt::AlignTop);
+        vline(painter, mark.pixel, plot.bottom + 1, plot.bottom + kTickLength, Qt::black);
+        texts.draw(painter, mark.label.rect.topLeft(), mark.label.text);
     }
 }
 
 }  // namespace
 
-void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette) {
-    painter.setFont(layout.font);
-    painter.fillRect(layout.bounds, palette.color(QPalette::Button));
-    qDrawShadePanel(&painter, layout.bounds, palette, false, 1);
+void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
+                          ChartTexts& texts) {
+    const QColor face = palette.color(QPalette::Button);
+    painter.setFont(texts.font());
+    painter.fillRect(layout.bounds, face);
+    frame(painter, layout.bounds, palette.color(QPalette::Light), palette.color(QPalette::Dark));
 
     painter.setPen(kTitleColor);
     for (const ChartText& line : layout.titleLines)
-        drawText(painter, line, Qt::AlignLeft | Qt::AlignVCenter);
+        texts.draw(painter, line.rect.topLeft(), line.text);
 
-    paintLegend(painter, layout);
+    paintLegend(painter, layout, texts);
 
-    if (!layout.plot.isEmpty()) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::NoBrush);  // the background shows inside the plot area
-        painter.drawRect(layout.plotRect().adjusted(0, 0, -1, -1));
-    }
-    paintAxes(painter, layout);
+    if (layout.plot.isEmpty()) return;
+    // The frame only: the background shows inside the plot area.
+    frame(painter, layout.plotRect(), Qt::black, Qt::black);
+    paintAxes(painter, layout, face, texts);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class ChartTexts;
 class QPainter;
 class QPalette;
 struct ChartLayout;
@@ -7,4 +8,5 @@ struct ChartLayout;
 // Paints everything of the picture but the lines, in this order: the button-face
 // background with a raised bevel, the title, the legend, the plot area's frame, and the
 // axes with their tick marks, labels and grid lines.
-void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette);
+void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
+                          ChartTexts& texts);

@@ -2,9 +2,8 @@
 
 #include "AxisLabelFormat.h"
 #include "AxisTicks.h"
+#include "ChartTexts.h"
 #include "SeriesData.h"
-
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -23,17 +22,17 @@ constexpr int kBottomLabelGap = 10; // at least this much space between bottom l
 class LabelMaker {
 public:
     explicit LabelMaker(const ChartLayoutInput& input)
-        : metrics_(input.font), group_(input.groupSeparator.toStdString()),
+        : texts_(*input.texts), group_(input.groupSeparator.toStdString()),
           decimal_(input.decimalSeparator.toStdString()) {}
 
     QString text(double value) const {
         return QString::fromStdString(formatAxisLabel(value, group_, decimal_));
     }
-    int width(const QString& text) const { return metrics_.horizontalAdvance(text); }
-    int height() const { return metrics_.height(); }
+    int width(const QString& text) const { return texts_.width(text); }
+    int height() const { return texts_.lineHeight(); }
 
 private:
-    QFontMetrics metrics_;
+    ChartTexts& texts_;
     std::string group_;
     std::string decimal_;
 };
@@ -91,7 +90,6 @@ ChartLayout layoutChart(const ChartLayoutInput& input) {
 
     ChartLayout layout;
     layout.bounds = QRect(QPoint(0, 0), input.size);
-    layout.font = input.font;
 
     int y = kMargin;
     for (const QString& line : input.title) {

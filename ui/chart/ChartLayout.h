@@ -4,7 +4,6 @@
 #include "PlotGeometry.h"
 
 #include <QColor>
-#include <QFont>
 #include <QLine>
 #include <QRect>
 #include <QSize>
@@ -14,6 +13,7 @@
 #include <deque>
 #include <vector>
 
+class ChartTexts;
 class SeriesData;
 
 struct ChartText {
@@ -35,7 +35,6 @@ struct LegendEntry {
 // Where everything of the chart's picture goes, in widget pixels.
 struct ChartLayout {
     QRect bounds;
-    QFont font;  // every text's, as measured
     std::vector<ChartText> titleLines;
     QRect legendBox;
     std::vector<LegendEntry> legendEntries;
@@ -48,7 +47,7 @@ struct ChartLayout {
 
 struct ChartLayoutInput {
     QSize size;
-    QFont font;
+    ChartTexts* texts = nullptr;  // measures every text
     QStringList title;
     const std::deque<SeriesData>* series = nullptr;
     AxisRange left;

@@ -8,18 +8,20 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 // ---- TLineSeries
 
 void TLineSeries::Clear() {
     data_.clear();
-    chart_.markForRedraw();
+    chart_.markForRedraw(TChart::Redraw::Lines);
 }
 
 int TLineSeries::Add(double y, const QString& label, QRgb color) {
     const int index = data_.append(y, label.isEmpty() ? std::string{} : label.toStdString(), color);
-    chart_.markForRedraw();
+    chart_.pointAdded(data_.points().back().x);
     return index;
 }
 
@@ -40,7 +42,7 @@ QColor TLineSeries::SeriesColor() const { return QColor::fromRgb(data_.color());
 
 // ---- TChart
 
-TChart::TChart(QWidget* parent) : QWidget(parent) {
+TChart::TChart(QWidget* parent) : QWidget(parent), texts_(font()) {
     setFocusPolicy(Qt::NoFocus);
     // Every pixel comes from the picture, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,19 +83,35 @@ void TChart::undoZoom() {
 
 QRect TChart::plotArea() const { return layout().plotRect(); }
 
-void TChart::markForRedraw() {
+void TChart::markForRedraw(Redraw what) {
     pictureStale_ = true;
-    if (!updateRequested_) {
-        updateRequested_ = true;
-        update();
+    if (fullUpdateRequested_) return;
+    // Lines stay inside the plot area of the layout they are drawn in. Should the axes
+    // move after all (the automatic bottom axis following fewer points), paintEvent
+    // finds it out and asks for the rest.
+    const bool laidOut = !layoutStale_ && layoutGeneration_ != 0;
+    if (what == Redraw::Lines && laidOut) {
+        if (!linesUpdateRequested_) {
+            linesUpdateRequested_ = true;
+            update(layout_.plotRect().adjusted(-2, -2, 2, 2));
+        }
+        return;
     }
+    fullUpdateRequested_ = true;
+    update();
+}
+
+void TChart::pointAdded(double x) {
+    // A line reaching past the bottom axis's end moves that axis and its labels.
+    const bool axisGrows = model_.bottomAxis().followsMaximum() && x > layoutKey_.bottom.maximum;
+    markForRedraw(axisGrows ? Redraw::Everything : Redraw::Lines);
 }
 
 const ChartLayout& TChart::layout() const {
     const LayoutKey key{size(), model_.leftRange(), model_.bottomRange()};
     if (layoutStale_ || !(key == layoutKey_)) {
         const QLocale locale;
-        layout_ = layoutChart({key.size, font(), title_, &model_.series(), key.left, key.bottom,
+        layout_ = layoutChart({key.size, &texts_, title_, &model_.series(), key.left, key.bottom,
                                locale.groupSeparator(), locale.decimalPoint()});
         layoutKey_ = key;
         layoutStale_ = false;
@@ -102,33 +120,49 @@ const ChartLayout& TChart::layout() const {
     return layout_;
 }
 
-void TChart::renderBackground(qreal dpr) {
+bool TChart::renderBackground(qreal dpr) {
     const ChartLayout& current = layout();
     const QSize pixels = size() * dpr;
     if (!backgroundStale_ && backgroundGeneration_ == layoutGeneration_ &&
         background_.size() == pixels && background_.devicePixelRatio() == dpr)
-        return;
+        return false;
     if (background_.size() != pixels) background_ = QPixmap(pixels);
     background_.setDevicePixelRatio(dpr);
     QPainter painter(&background_);
-    paintChartBackground(painter, current, palette());
+    paintChartBackground(painter, current, palette(), texts_);
     backgroundGeneration_ = layoutGeneration_;
     backgroundStale_ = false;
+    return true;
 }
 
-void TChart::renderPicture(qreal dpr) {
-    renderBackground(dpr);
-    if (picture_.size() != background_.size()) picture_ = QPixmap(background_.size());
-    picture_.setDevicePixelRatio(dpr);
+bool TChart::renderPicture(qreal dpr) {
+    const bool newBackground = renderBackground(dpr);
+    const bool fits = picture_.size() == background_.size() && picture_.devicePixelRatio() == dpr;
+    if (!fits) {
+        picture_ = QPixmap(background_.size());
+        picture_.setDevicePixelRatio(dpr);
+    }
     QPainter painter(&picture_);
-    painter.drawPixmap(0, 0, background_);
-    paintLines(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (newBackground || !fits) {
+        painter.drawPixmap(0, 0, background_);
+    } else if (!linesExtent_.isEmpty()) {
+        // Only the lines changed: restoring the background where they were is enough,
+        // and far less to copy than the whole picture.
+        const QRectF device(QPointF(linesExtent_.topLeft()) * dpr, QSizeF(linesExtent_.size()) * dpr);
+        painter.drawPixmap(QRectF(linesExtent_), background_, device);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    linesExtent_ = paintLines(painter);
     pictureStale_ = false;
+    return newBackground;
 }
 
-void TChart::paintLines(QPainter& painter) {
+QRect TChart::paintLines(QPainter& painter) {
     const ChartLayout& current = layout();
     const PlotMapping mapping(current.plot, model_.bottomRange(), model_.leftRange());
+    bool drawn = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
     for (const SeriesData& line : model_.series()) {
         projection_.project(line, mapping);
         const std::vector<PlotPoint>& points = projection_.points();
@@ -138,18 +172,36 @@ void TChart::paintLines(QPainter& painter) {
                 polyline_.emplace_back(points[i].x, points[i].y);
             painter.setPen(QPen(QColor::fromRgb(run.color), 1));
             painter.drawPolyline(polyline_.data(), static_cast<int>(polyline_.size()));
+            for (const QPointF& p : polyline_) {
+                left = drawn ? std::min(left, p.x()) : p.x();
+                right = drawn ? std::max(right, p.x()) : p.x();
+                top = drawn ? std::min(top, p.y()) : p.y();
+                bottom = drawn ? std::max(bottom, p.y()) : p.y();
+                drawn = true;
+            }
         }
     }
+    if (!drawn) return {};
+    // Margin all round for the pen's width and the rounding of its coordinates.
+    const QRect extent(QPoint(static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2),
+                       QPoint(static_cast<int>(std::ceil(right)) + 2, static_cast<int>(std::ceil(bottom)) + 2));
+    return extent & QRect(QPoint(0, 0), size());
 }
 
 void TChart::paintEvent(QPaintEvent* event) {
-    updateRequested_ = false;
+    linesUpdateRequested_ = fullUpdateRequested_ = false;
+    const QRect area = event->rect();
     const qreal dpr = devicePixelRatioF();
-    if (pictureStale_ || picture_.devicePixelRatio() != dpr || picture_.size() != size() * dpr)
-        renderPicture(dpr);
+    if (pictureStale_ || picture_.devicePixelRatio() != dpr || picture_.size() != size() * dpr) {
+        // The axes moved although only the lines were expected to: the rest of the new
+        // picture must still reach the window.
+        if (renderPicture(dpr) && !area.contains(rect())) {
+            fullUpdateRequested_ = true;
+            update();
+        }
+    }
 
     QPainter painter(this);
-    const QRect area = event->rect();
     painter.drawPixmap(QRectF(area), picture_,
                        QRectF(area.topLeft() * dpr, QSizeF(area.size()) * dpr));
     if (const auto band = drag_.zoomRectangle()) {
@@ -164,6 +216,10 @@ void TChart::paintEvent(QPaintEvent* event) {
 void TChart::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::FontChange:
+        texts_ = ChartTexts(font());
+        layoutStale_ = true;
+        markForRedraw();
+        break;
     case QEvent::LocaleChange:
         layoutStale_ = true;
         markForRedraw();

@@ -10,6 +10,7 @@
 
 #include "ChartLayout.h"
 #include "ChartModel.h"
+#include "ChartTexts.h"
 #include "LineProjection.h"
 #include "MouseDrag.h"
 
@@ -111,20 +112,29 @@ private:
         friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
     };
 
+    enum class Redraw {
+        Lines,       // only the lines changed: only the plot area needs repainting
+        Everything,  // axes, title, legend, look or size may have changed
+    };
     // Records that the picture is out of date and asks for one repaint, however often
     // it is called before that repaint.
-    void markForRedraw();
+    void markForRedraw(Redraw what = Redraw::Everything);
+    void pointAdded(double x);
     void applyDrag(DragEffect effect);
     const ChartLayout& layout() const;
-    void renderBackground(qreal dpr);
-    void renderPicture(qreal dpr);
-    void paintLines(QPainter& painter);
+    // Each returns whether it had to draw the background afresh.
+    bool renderBackground(qreal dpr);
+    bool renderPicture(qreal dpr);
+    // Draws the lines and returns the rectangle they cover.
+    QRect paintLines(QPainter& painter);
 
     ChartModel model_;
     MouseDrag drag_{model_};
     std::vector<std::unique_ptr<TLineSeries>> lines_;
     QStringList title_;
 
+    // Measures and keeps every text; the layout and the background draw through it.
+    mutable ChartTexts texts_;
     // The layout follows the axis ranges and the size; mouse events need it between paints.
     mutable ChartLayout layout_;
     mutable LayoutKey layoutKey_;
@@ -136,7 +146,9 @@ private:
     bool backgroundStale_ = true;
     QPixmap picture_;     // the background with the lines, copied on every repaint
     bool pictureStale_ = true;
-    bool updateRequested_ = false;
+    QRect linesExtent_;   // where picture_ differs from background_
+    bool linesUpdateRequested_ = false;
+    bool fullUpdateRequested_ = false;
 
     LineProjection projection_;
     std::vector<QPointF> polyline_;

@@ -106,8 +106,12 @@ bool hasColourNear(const QImage& image, QPointF at, QRgb colour) {
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    QList<QRect> areas;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            areas.append(static_cast<QPaintEvent*>(event)->rect());
+        }
         return false;
     }
 };
@@ -123,6 +127,9 @@ private Q_SLOTS:
     void newLineDrawnOverOld();
     void linesStayInsidePlotArea();
     void repaintsOncePerEventTurn();
+    void nextPassLeavesNoTraceOfLastOne();
+    void repaintedArea_data();
+    void repaintedArea();
     void zoomRectangleShownWhileDragging();
     void mouseDrags_data();
     void mouseDrags();
@@ -269,6 +276,70 @@ void TChartTest::repaintsOncePerEventTurn() {
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 2);
     QVERIFY(hasColourNear(w.picture(), w.pixelAt(20, 10), kRed));
+}
+
+// The picture after two passes is the one a fresh chart draws for the second alone.
+void TChartTest::nextPassLeavesNoTraceOfLastOne() {
+    WindowChart twice;
+    twice.run(52, [](int j) { return j % 7 * 8.0; }, [](int j) { return 51 - j; });
+    twice.picture();
+    twice.pass(52, [](int j) { return 20 + j % 3; }, [](int j) { return 30 - j % 4; });
+    WindowChart once;
+    once.run(52, [](int j) { return 20 + j % 3; }, [](int j) { return 30 - j % 4; });
+    QVERIFY(twice.picture() == once.picture());
+}
+
+void TChartTest::repaintedArea_data() {
+    QTest::addColumn<int>("firstN");
+    QTest::addColumn<bool>("setMaximum");  // as a Start does
+    QTest::addColumn<int>("secondN");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("same deck: plot area") << 10 << false << 10 << "plot";
+    QTest::newRow("Start with another deck: whole chart") << 10 << true << 20 << "whole";
+    QTest::newRow("same maximum, longer lines: whole chart") << 10 << false << 20 << "whole";
+    QTest::newRow("same maximum, shorter lines: plot area, then the rest")
+        << 20 << false << 10 << "plot, then whole";
+}
+
+// Only the lines change in a pass, so the window repaints only the plot area; whatever
+// moves the axes repaints the whole chart.
+void TChartTest::repaintedArea() {
+    QFETCH(int, firstN);
+    QFETCH(bool, setMaximum);
+    QFETCH(int, secondN);
+    QFETCH(QString, expected);
+    WindowChart w;
+    w.chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
+    w.run(firstN, [](int j) { return j % 5; }, [](int j) { return j % 7; });
+    QCoreApplication::processEvents();
+    const QRect plot = w.chart.plotArea();
+    PaintCounter counter;
+    w.chart.installEventFilter(&counter);
+
+    if (setMaximum) w.chart.setLeftAxisMaximum(secondN);
+    w.pass(secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+    if (expected == "whole") {
+        QCOMPARE(counter.areas[0], w.chart.rect());
+    } else {
+        QVERIFY(counter.areas[0].contains(plot));
+        QVERIFY(counter.areas[0].height() < w.chart.height() - 40);
+    }
+    if (expected == "plot, then whole") {
+        // Asked for from inside the first paint, so it comes an event turn or two later.
+        QTRY_COMPARE(counter.paints, 2);
+        QCOMPARE(counter.areas[1], w.chart.rect());
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 1);
+    }
+    // What the window shows equals a picture drawn afresh.
+    WindowChart fresh;
+    fresh.run(secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
+    if (!setMaximum) fresh.chart.setLeftAxisMaximum(firstN);
+    QVERIFY(w.picture() == fresh.picture());
 }
 
 void TChartTest::zoomRectangleShownWhileDragging() {
