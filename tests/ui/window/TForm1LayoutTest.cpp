@@ -145,6 +145,7 @@ void TForm1LayoutTest::labelsFitTheirText()
     auto* label = window->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), text);
+    QVERIFY(label->isVisible());
     QCOMPARE(label->pos(), topLeft);
     // Sized to the text in the font the system chose: nothing cut, no more than a
     // pixel or two to spare.
