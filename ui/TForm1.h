@@ -1,14 +1,15 @@
 #pragma once
 
 // The program's one window. A map of the pieces:
-//   TForm1          the window: its controls (built by LoadFormDescription, in
-//                   FormDescription.cpp), its five handlers and the window's side of
-//                   ExperimentView, through which a run reads the fields and shows its
-//                   progress.
-//   TStaticText     the clickable credit line.
-//   WindowFonts     the window's font and the credit line's font.
-//   ExplanatoryText the 19 lines of the explanatory text.
-//   DecimalSeparator the separator a run writes into its numbers.
+//   TForm1                   the window: its controls (built by LoadFormDescription,
+//                            in FormDescription.cpp), its five handlers and the
+//                            window's side of ExperimentView, through which a run
+//                            reads the fields and shows its progress.
+//   TStaticText              the clickable credit line.
+//   FixedLineHeightDelegate  the results list's 13-pixel lines.
+//   WindowFonts              the window's font and the credit line's font.
+//   ExplanatoryText          the 19 lines of the explanatory text.
+//   DecimalSeparator         the separator a run writes into its numbers.
 
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
