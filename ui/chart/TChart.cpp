@@ -12,6 +12,14 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace {
+
+// How far a drawn line can reach beyond its points' coordinates: the pen's width and the
+// rounding of fractional coordinates, at any device pixel ratio.
+constexpr int kLineReach = 2;
+
+}  // namespace
+
 // ---- TLineSeries
 
 void TLineSeries::Clear() {
@@ -93,7 +101,7 @@ void TChart::markForRedraw(Redraw what) {
     if (what == Redraw::Lines && laidOut) {
         if (!linesUpdateRequested_) {
             linesUpdateRequested_ = true;
-            update(layout_.plotRect().adjusted(-2, -2, 2, 2));
+            update(layout_.plotRect().adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach));
         }
         return;
     }
@@ -182,10 +190,9 @@ QRect TChart::paintLines(QPainter& painter) {
         }
     }
     if (!drawn) return {};
-    // Margin all round for the pen's width and the rounding of its coordinates.
-    const QRect extent(QPoint(static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2),
-                       QPoint(static_cast<int>(std::ceil(right)) + 2, static_cast<int>(std::ceil(bottom)) + 2));
-    return extent & QRect(QPoint(0, 0), size());
+    const QRect extent(QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
+                       QPoint(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))));
+    return extent.adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach) & rect();
 }
 
 void TChart::paintEvent(QPaintEvent* event) {
@@ -207,9 +214,9 @@ void TChart::paintEvent(QPaintEvent* event) {
     if (const auto band = drag_.zoomRectangle()) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
-        const QRect rect = QRect(QPoint(band->start.x, band->start.y),
-                                 QPoint(band->end.x, band->end.y)).normalized();
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        const QRect outline = QRect(QPoint(band->start.x, band->start.y),
+                                    QPoint(band->end.x, band->end.y)).normalized();
+        painter.drawRect(outline.adjusted(0, 0, -1, -1));
     }
 }
 

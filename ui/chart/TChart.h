@@ -6,7 +6,8 @@
 //                 turns mouse drags into zoom and pan
 //   TLineSeries   one line of the chart, as the window feeds it
 //   ChartModel    the lines and axes, free of Qt (ChartModel.h); MouseDrag its zoom and
-//                 pan rules; ChartLayout and ChartBackground place and paint the rest
+//                 pan rules; LineProjection the lines in pixels, clipped
+//   ChartLayout, ChartBackground, ChartTexts   place and paint everything but the lines
 
 #include "ChartLayout.h"
 #include "ChartModel.h"
