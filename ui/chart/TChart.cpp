@@ -1,6 +1,7 @@
 #include "TChart.h"
 
 #include "ChartBackground.h"
+#include "LineRaster.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -147,28 +148,34 @@ bool TChart::renderPicture(qreal dpr) {
     const bool newBackground = renderBackground(dpr);
     const bool fits = picture_.size() == background_.size() && picture_.devicePixelRatio() == dpr;
     if (!fits) {
-        picture_ = QPixmap(background_.size());
+        picture_ = QImage(background_.size(), QImage::Format_RGB32);
         picture_.setDevicePixelRatio(dpr);
     }
-    QPainter painter(&picture_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (newBackground || !fits) {
-        painter.drawPixmap(0, 0, background_);
-    } else if (!linesExtent_.isEmpty()) {
-        // Only the lines changed: restoring the background where they were is enough,
-        // and far less to copy than the whole picture.
-        const QRectF device(QPointF(linesExtent_.topLeft()) * dpr, QSizeF(linesExtent_.size()) * dpr);
-        painter.drawPixmap(QRectF(linesExtent_), background_, device);
+    {
+        QPainter painter(&picture_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (newBackground || !fits) {
+            painter.drawPixmap(0, 0, background_);
+        } else if (!linesExtent_.isEmpty()) {
+            // Only the lines changed: restoring the background where they were is enough,
+            // and far less to copy than the whole picture.
+            const QRectF device(QPointF(linesExtent_.topLeft()) * dpr,
+                                QSizeF(linesExtent_.size()) * dpr);
+            painter.drawPixmap(QRectF(linesExtent_), background_, device);
+        }
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    linesExtent_ = paintLines(painter);
+    linesExtent_ = paintLines(dpr);
     pictureStale_ = false;
     return newBackground;
 }
 
-QRect TChart::paintLines(QPainter& painter) {
+QRect TChart::paintLines(qreal dpr) {
     const ChartLayout& current = layout();
     const PlotMapping mapping(current.plot, model_.bottomRange(), model_.leftRange());
+    PixelBuffer buffer{reinterpret_cast<std::uint32_t*>(picture_.bits()), picture_.width(),
+                       picture_.height(), picture_.bytesPerLine() / 4};
+    // One pixel of the picture's own size wide, in device pixels.
+    const int thickness = std::max(1, qRound(dpr));
     bool drawn = false;
     double left = 0, top = 0, right = 0, bottom = 0;
     for (const SeriesData& line : model_.series()) {
@@ -176,17 +183,16 @@ QRect TChart::paintLines(QPainter& painter) {
         const std::vector<PlotPoint>& points = projection_.points();
         for (const LineRun& run : projection_.runs()) {
             polyline_.clear();
-            for (std::size_t i = run.begin; i < run.end; ++i)
-                polyline_.emplace_back(points[i].x, points[i].y);
-            painter.setPen(QPen(QColor::fromRgb(run.color), 1));
-            painter.drawPolyline(polyline_.data(), static_cast<int>(polyline_.size()));
-            for (const QPointF& p : polyline_) {
-                left = drawn ? std::min(left, p.x()) : p.x();
-                right = drawn ? std::max(right, p.x()) : p.x();
-                top = drawn ? std::min(top, p.y()) : p.y();
-                bottom = drawn ? std::max(bottom, p.y()) : p.y();
+            for (std::size_t i = run.begin; i < run.end; ++i) {
+                const PlotPoint& p = points[i];
+                polyline_.push_back({p.x * dpr, p.y * dpr});
+                left = drawn ? std::min(left, p.x) : p.x;
+                right = drawn ? std::max(right, p.x) : p.x;
+                top = drawn ? std::min(top, p.y) : p.y;
+                bottom = drawn ? std::max(bottom, p.y) : p.y;
                 drawn = true;
             }
+            drawPolyline(buffer, polyline_, 0xff000000u | run.color, thickness);
         }
     }
     if (!drawn) return {};
@@ -209,8 +215,8 @@ void TChart::paintEvent(QPaintEvent* event) {
     }
 
     QPainter painter(this);
-    painter.drawPixmap(QRectF(area), picture_,
-                       QRectF(area.topLeft() * dpr, QSizeF(area.size()) * dpr));
+    painter.drawImage(QRectF(area), picture_,
+                      QRectF(area.topLeft() * dpr, QSizeF(area.size()) * dpr));
     if (const auto band = drag_.zoomRectangle()) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);

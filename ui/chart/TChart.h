@@ -16,8 +16,8 @@
 #include "MouseDrag.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
-#include <QPointF>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -126,8 +126,8 @@ private:
     // Each returns whether it had to draw the background afresh.
     bool renderBackground(qreal dpr);
     bool renderPicture(qreal dpr);
-    // Draws the lines and returns the rectangle they cover.
-    QRect paintLines(QPainter& painter);
+    // Draws the lines into the picture and returns the rectangle they cover.
+    QRect paintLines(qreal dpr);
 
     ChartModel model_;
     MouseDrag drag_{model_};
@@ -145,12 +145,12 @@ private:
     QPixmap background_;  // everything but the lines, as laid out in backgroundGeneration_
     unsigned backgroundGeneration_ = 0;
     bool backgroundStale_ = true;
-    QPixmap picture_;     // the background with the lines, copied on every repaint
+    QImage picture_;      // the background with the lines, copied on every repaint
     bool pictureStale_ = true;
     QRect linesExtent_;   // where picture_ differs from background_
     bool linesUpdateRequested_ = false;
     bool fullUpdateRequested_ = false;
 
     LineProjection projection_;
-    std::vector<QPointF> polyline_;
+    std::vector<PlotPoint> polyline_;  // one run of a line, in device pixels
 };

@@ -424,8 +424,9 @@ void TChartTest::rightDragPans() {
     QVERIFY(qAbs(w.chart.bottomAxisMaximum() - (9 - 40 * xPerPixel)) < 1e-9);
     QVERIFY(qAbs(w.chart.leftAxisMinimum() - -30 * yPerPixel) < 1e-9);
     QVERIFY(qAbs(w.chart.leftAxisMaximum() - (10 - 30 * yPerPixel)) < 1e-9);
-    // The lines moved with the pointer.
-    QVERIFY(hasColourNear(w.picture(), w.pixelAt(4.5, 4.5), kRed));
+    // The lines moved with the pointer (away from where they cross).
+    QVERIFY(hasColourNear(w.picture(), w.pixelAt(2.5, 2.5), kRed));
+    QVERIFY(hasColourNear(w.picture(), w.pixelAt(2.5, 6.5), kGreen));
 }
 
 void TChartTest::leavingPlotAreaEndsPan() {
