@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +21,25 @@ bool displayAvailable()
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
+QtMessageHandler defaultHandler = nullptr;
+
+// While the application starts, Qt's platform messages about a display it cannot reach
+// are held back and its fatal error becomes one line and a plain exit, not an abort.
+void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr,
+                     "card-shuffling-experiment: cannot open the display %s; "
+                     "start it from a desktop session\n",
+                     display != nullptr && *display != '\0' ? display : "(none)");
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -31,7 +51,9 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    defaultHandler = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(defaultHandler);
     QApplication::setApplicationDisplayName(QStringLiteral("Card shuffling experiment"));
 
     TForm1 window;

@@ -111,6 +111,9 @@ void TForm1::LoadFormDescription()
     Memo1 = named(new QPlainTextEdit(this), "Memo1", {8, 8, 193, 265});
     Memo1->setPlainText(ExplanatoryText().join(QLatin1Char('\n')));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The lines were written to fill the box's width; Qt's default margin of 4 pixels
+    // would wrap the longest of them.
+    Memo1->document()->setDocumentMargin(2);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control; Enter still starts a new line.
@@ -127,8 +130,10 @@ void TForm1::LoadFormDescription()
     StaticText1 = named(new TStaticText(this), "StaticText1", {0, 546, 792, 20});
     StaticText1->setText(QStringLiteral("Card shuffling experiment \u2014 made by the Card Shuffle developers"));
     StaticText1->setFont(CreditLineFont());
+    // A label on the window's button-face background writes with the button text
+    // role, so the text colour goes on whichever role it writes with.
     QPalette creditPalette = StaticText1->palette();
-    creditPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    creditPalette.setColor(StaticText1->foregroundRole(), QColor(0, 0, 255));
     StaticText1->setPalette(creditPalette);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1->setCursor(Qt::PointingHandCursor);

@@ -1,7 +1,11 @@
 #include "WindowFonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,12 +33,28 @@ QStringList windowFamilies()
     return families;
 }
 
+// The layout's widths were made for "MS Sans Serif", in which this label's text is 97
+// pixels wide at 11 pixels high. Another face is narrowed or widened to those widths,
+// so texts fit their places: the explanatory text's lines, above all, which must not
+// wrap in a box without scroll bars.
+int stretchToLayout(QFont font)
+{
+    constexpr int layoutWidth = 97;
+    font.setPixelSize(11);
+    font.setStretch(QFont::Unstretched);
+    const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("Nbr Shuffles per run:"));
+    if (width <= 0)
+        return QFont::Unstretched;
+    return std::clamp(static_cast<int>(std::lround(100.0 * layoutWidth / width)), 50, 150);
+}
+
 QFont sansFont(int pixelSize)
 {
     QFont font;
     font.setFamilies(windowFamilies());
     font.setStyleHint(QFont::SansSerif); // for a system with none of them
     font.setPixelSize(pixelSize);
+    font.setStretch(stretchToLayout(font));
     return font;
 }
 

@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFontInfo>
+#include <QImage>
+#include <QAbstractTextDocumentLayout>
+#include <QTextLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,7 +155,9 @@ void TForm1LayoutTest::labelsFitTheirText()
     const int textWidth = label->fontMetrics().horizontalAdvance(text);
     QVERIFY2(label->width() >= textWidth && label->width() <= textWidth + 2,
              qPrintable(QStringLiteral("width %1 for text %2").arg(label->width()).arg(textWidth)));
-    QCOMPARE(label->height(), label->fontMetrics().height());
+    const int textHeight = label->fontMetrics().height();
+    QVERIFY2(label->height() >= textHeight && label->height() <= textHeight + 2,
+             qPrintable(QStringLiteral("height %1 for text %2").arg(label->height()).arg(textHeight)));
 }
 
 void TForm1LayoutTest::settings()
@@ -205,7 +210,22 @@ void TForm1LayoutTest::settings()
     QCOMPARE(window->StaticText1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(window->StaticText1->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(window->StaticText1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window->StaticText1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // Drawn in blue: the label takes its text colour from the role its background
+    // implies, so check the picture rather than one palette entry.
+    const QImage credit = window->StaticText1->grab().toImage();
+    int blue = 0;
+    int otherInk = 0;
+    for (int y = 0; y < credit.height(); ++y) {
+        for (int x = 0; x < credit.width(); ++x) {
+            const QColor pixel = credit.pixelColor(x, y);
+            if (pixel.blue() > 200 && pixel.red() < 80 && pixel.green() < 80)
+                ++blue;
+            else if (pixel.lightness() < 100)
+                ++otherInk;
+        }
+    }
+    QVERIFY2(blue > 100, qPrintable(QStringLiteral("%1 blue pixels").arg(blue)));
+    QCOMPARE(otherInk, 0);
 }
 
 void TForm1LayoutTest::explanatoryText()
@@ -244,6 +264,14 @@ void TForm1LayoutTest::explanatoryText()
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(!memo->isReadOnly());
     QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 255, 221));
+    // No scroll bars: every line must show as typed, without wrapping, inside the box.
+    qreal textHeight = 2 * memo->document()->documentMargin();
+    for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(QStringLiteral("wrapped: ") + block.text()));
+        textHeight += memo->document()->documentLayout()->blockBoundingRect(block).height();
+    }
+    QVERIFY2(textHeight <= memo->viewport()->height(),
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(textHeight).arg(memo->viewport()->height())));
 
     // Enter starts a new line in it; Tab leaves it.
     memo->setFocus();

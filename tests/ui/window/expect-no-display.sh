@@ -1,12 +1,30 @@
 #!/bin/sh
-# The program started with no display at all must fail with one clear line on stderr.
+# The program started with no display, or with one it cannot reach, must fail with one
+# clear line on stderr and a plain non-zero exit status, not an abort.
 program=$1
-errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null)
-status=$?
-echo "exit status $status, stderr: $errors"
-[ "$status" -ne 0 ] || { echo "expected a non-zero exit status"; exit 1; }
-[ "$(printf '%s\n' "$errors" | wc -l)" -eq 1 ] || { echo "expected exactly one line"; exit 1; }
-case "$errors" in
-    *"no display found"*) exit 0 ;;
-    *) echo "expected the message about the missing display"; exit 1 ;;
-esac
+failed=0
+
+expect_one_line() {
+    description=$1 wanted=$2
+    shift 2
+    errors=$("$@" 2>&1 >/dev/null)
+    status=$?
+    echo "$description: exit status $status, stderr: $errors"
+    if [ "$status" -eq 0 ] || [ "$status" -gt 125 ]; then
+        echo "  expected a plain non-zero exit status"; failed=1
+    fi
+    if [ "$(printf '%s\n' "$errors" | wc -l)" -ne 1 ]; then
+        echo "  expected exactly one line"; failed=1
+    fi
+    case "$errors" in
+        *"$wanted"*) ;;
+        *) echo "  expected the words: $wanted"; failed=1 ;;
+    esac
+}
+
+expect_one_line "no display" "no display found" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
+# A display number no X server answers on.
+expect_one_line "unreachable display" "cannot open the display :87" \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:87 "$program"
+exit $failed
