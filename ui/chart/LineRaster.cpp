@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -13,51 +14,63 @@ int pixelOf(double coordinate, int size) {
     return static_cast<int>(limited);
 }
 
-void plot(PixelBuffer& buffer, int x, int y, std::uint32_t pixel, int thickness) {
-    const int right = std::min(x + thickness, buffer.width);
-    const int bottom = std::min(y + thickness, buffer.height);
-    for (int row = std::max(y, 0); row < bottom; ++row) {
-        std::uint32_t* line = buffer.pixels + row * buffer.stride;
-        for (int column = std::max(x, 0); column < right; ++column) line[column] = pixel;
-    }
-}
+struct Pen {
+    PixelBuffer& buffer;
+    std::uint32_t pixel;
+    int thickness;
+    std::vector<SavedPixel>& saved;
 
-// Bresenham's line, both ends included.
-void drawSegment(PixelBuffer& buffer, PlotPoint from, PlotPoint to, std::uint32_t pixel,
-                 int thickness) {
-    int x = pixelOf(from.x, buffer.width);
-    int y = pixelOf(from.y, buffer.height);
-    const int endX = pixelOf(to.x, buffer.width);
-    const int endY = pixelOf(to.y, buffer.height);
-    const int dx = std::abs(endX - x);
-    const int dy = -std::abs(endY - y);
-    const int stepX = x < endX ? 1 : -1;
-    const int stepY = y < endY ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        plot(buffer, x, y, pixel, thickness);
-        if (x == endX && y == endY) return;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
+    void put(int x, int y) {
+        const std::ptrdiff_t offset = y * buffer.stride + x;
+        saved.push_back({offset, buffer.pixels[offset]});
+        buffer.pixels[offset] = pixel;
     }
+
+    void plot(int x, int y) {
+        if (thickness == 1) {
+            if (x >= 0 && x < buffer.width && y >= 0 && y < buffer.height) put(x, y);
+            return;
+        }
+        const int right = std::min(x + thickness, buffer.width);
+        const int bottom = std::min(y + thickness, buffer.height);
+        for (int row = std::max(y, 0); row < bottom; ++row)
+            for (int column = std::max(x, 0); column < right; ++column) put(column, row);
+    }
+};
+
+// One pixel per step along the longer direction, both ends included. The position along
+// the shorter one is kept in 32.32 fixed point, half a pixel ahead so that truncating it
+// rounds; unlike Bresenham's error term this needs no branch per step that the processor
+// could mispredict.
+void drawSegment(Pen& pen, PlotPoint from, PlotPoint to) {
+    const int x0 = pixelOf(from.x, pen.buffer.width);
+    const int y0 = pixelOf(from.y, pen.buffer.height);
+    const int x1 = pixelOf(to.x, pen.buffer.width);
+    const int y1 = pixelOf(to.y, pen.buffer.height);
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    constexpr std::int64_t kOne = std::int64_t{1} << 32;
+    std::int64_t x = x0 * kOne + kOne / 2;
+    std::int64_t y = y0 * kOne + kOne / 2;
+    const std::int64_t stepX = steps == 0 ? 0 : (x1 - x0) * kOne / steps;
+    const std::int64_t stepY = steps == 0 ? 0 : (y1 - y0) * kOne / steps;
+    for (int i = 0; i <= steps; ++i, x += stepX, y += stepY)
+        pen.plot(static_cast<int>(x >> 32), static_cast<int>(y >> 32));
 }
 
 }  // namespace
 
 void drawPolyline(PixelBuffer& buffer, std::span<const PlotPoint> points, std::uint32_t pixel,
-                  int thickness) {
+                  int thickness, std::vector<SavedPixel>& saved) {
     if (buffer.pixels == nullptr || thickness < 1) return;
+    Pen pen{buffer, pixel, thickness, saved};
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!std::isfinite(points[i - 1].x) || !std::isfinite(points[i - 1].y) ||
             !std::isfinite(points[i].x) || !std::isfinite(points[i].y))
             continue;
-        drawSegment(buffer, points[i - 1], points[i], pixel, thickness);
+        drawSegment(pen, points[i - 1], points[i]);
     }
+}
+
+void restorePixels(PixelBuffer& buffer, const std::vector<SavedPixel>& saved) {
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) buffer.pixels[it->offset] = it->value;
 }

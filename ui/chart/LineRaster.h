@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // 32-bit pixels, row after row; stride is the distance between rows, in pixels.
 struct PixelBuffer {
@@ -14,11 +15,22 @@ struct PixelBuffer {
     std::ptrdiff_t stride = 0;
 };
 
+// A pixel as it was before a line was drawn over it.
+struct SavedPixel {
+    std::ptrdiff_t offset = 0;
+    std::uint32_t value = 0;
+};
+
 // Draws a solid, aliased polyline through points given in buffer pixels, with a square
 // pen `thickness` pixels wide: each point lights the pixel it falls in, and the pen
-// reaches right and down from there. Pixels outside the buffer are left alone.
+// reaches right and down from there. Pixels outside the buffer are left alone. Every
+// pixel written is first appended to `saved`, so that restorePixels() can take the
+// lines away again exactly.
 //
 // The chart draws its lines with this rather than with QPainter, whose aliased lines
 // here cost some 20 ns a pixel: two lines of a pass took about half of its time budget.
 void drawPolyline(PixelBuffer& buffer, std::span<const PlotPoint> points, std::uint32_t pixel,
-                  int thickness);
+                  int thickness, std::vector<SavedPixel>& saved);
+
+// Puts back what the drawing that filled `saved` covered, latest first.
+void restorePixels(PixelBuffer& buffer, const std::vector<SavedPixel>& saved);

@@ -15,8 +15,8 @@
 
 namespace {
 
-// How far a drawn line can reach beyond its points' coordinates: the pen's width and the
-// rounding of fractional coordinates, at any device pixel ratio.
+// How far, in the chart's pixels, a drawn line can reach beyond its points' coordinates
+// (the pen's width, the rounding of coordinates), with room to spare.
 constexpr int kLineReach = 2;
 
 }  // namespace
@@ -129,76 +129,48 @@ const ChartLayout& TChart::layout() const {
     return layout_;
 }
 
-bool TChart::renderBackground(qreal dpr) {
-    const ChartLayout& current = layout();
-    const QSize pixels = size() * dpr;
-    if (!backgroundStale_ && backgroundGeneration_ == layoutGeneration_ &&
-        background_.size() == pixels && background_.devicePixelRatio() == dpr)
-        return false;
-    if (background_.size() != pixels) background_ = QPixmap(pixels);
-    background_.setDevicePixelRatio(dpr);
-    QPainter painter(&background_);
-    paintChartBackground(painter, current, palette(), texts_);
-    backgroundGeneration_ = layoutGeneration_;
-    backgroundStale_ = false;
-    return true;
+PixelBuffer TChart::pictureBuffer() {
+    return {reinterpret_cast<std::uint32_t*>(picture_.bits()), picture_.width(), picture_.height(),
+            picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
 }
 
 bool TChart::renderPicture(qreal dpr) {
-    const bool newBackground = renderBackground(dpr);
-    const bool fits = picture_.size() == background_.size() && picture_.devicePixelRatio() == dpr;
-    if (!fits) {
-        picture_ = QImage(background_.size(), QImage::Format_RGB32);
+    const ChartLayout& current = layout();
+    const QSize pixels = size() * dpr;
+    const bool newBackground = backgroundStale_ || backgroundGeneration_ != layoutGeneration_ ||
+                               picture_.size() != pixels || picture_.devicePixelRatio() != dpr;
+    if (newBackground) {
+        if (picture_.size() != pixels) picture_ = QImage(pixels, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(dpr);
-    }
-    {
         QPainter painter(&picture_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (newBackground || !fits) {
-            painter.drawPixmap(0, 0, background_);
-        } else if (!linesExtent_.isEmpty()) {
-            // Only the lines changed: restoring the background where they were is enough,
-            // and far less to copy than the whole picture.
-            const QRectF device(QPointF(linesExtent_.topLeft()) * dpr,
-                                QSizeF(linesExtent_.size()) * dpr);
-            painter.drawPixmap(QRectF(linesExtent_), background_, device);
-        }
+        paintChartBackground(painter, current, palette(), texts_);
+        backgroundGeneration_ = layoutGeneration_;
+        backgroundStale_ = false;
+        underLines_.clear();
     }
-    linesExtent_ = paintLines(dpr);
+    PixelBuffer buffer = pictureBuffer();
+    restorePixels(buffer, underLines_);
+    underLines_.clear();
+    paintLines(dpr);
     pictureStale_ = false;
     return newBackground;
 }
 
-QRect TChart::paintLines(qreal dpr) {
-    const ChartLayout& current = layout();
-    const PlotMapping mapping(current.plot, model_.bottomRange(), model_.leftRange());
-    PixelBuffer buffer{reinterpret_cast<std::uint32_t*>(picture_.bits()), picture_.width(),
-                       picture_.height(), picture_.bytesPerLine() / 4};
-    // One pixel of the picture's own size wide, in device pixels.
+void TChart::paintLines(qreal dpr) {
+    const PlotMapping mapping(layout().plot, model_.bottomRange(), model_.leftRange());
+    PixelBuffer buffer = pictureBuffer();
+    // One of the chart's pixels wide, in device pixels.
     const int thickness = std::max(1, qRound(dpr));
-    bool drawn = false;
-    double left = 0, top = 0, right = 0, bottom = 0;
     for (const SeriesData& line : model_.series()) {
         projection_.project(line, mapping);
         const std::vector<PlotPoint>& points = projection_.points();
         for (const LineRun& run : projection_.runs()) {
             polyline_.clear();
-            for (std::size_t i = run.begin; i < run.end; ++i) {
-                const PlotPoint& p = points[i];
-                polyline_.push_back({p.x * dpr, p.y * dpr});
-                left = drawn ? std::min(left, p.x) : p.x;
-                right = drawn ? std::max(right, p.x) : p.x;
-                top = drawn ? std::min(top, p.y) : p.y;
-                bottom = drawn ? std::max(bottom, p.y) : p.y;
-                drawn = true;
-            }
-            drawPolyline(buffer, polyline_, 0xff000000u | run.color, thickness);
+            for (std::size_t i = run.begin; i < run.end; ++i)
+                polyline_.push_back({points[i].x * dpr, points[i].y * dpr});
+            drawPolyline(buffer, polyline_, 0xff000000u | run.color, thickness, underLines_);
         }
     }
-    if (!drawn) return {};
-    const QRect extent(QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
-                       QPoint(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))));
-    return extent.adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach) & rect();
 }
 
 void TChart::paintEvent(QPaintEvent* event) {

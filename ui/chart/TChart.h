@@ -13,11 +13,11 @@
 #include "ChartModel.h"
 #include "ChartTexts.h"
 #include "LineProjection.h"
+#include "LineRaster.h"
 #include "MouseDrag.h"
 
 #include <QColor>
 #include <QImage>
-#include <QPixmap>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -123,11 +123,10 @@ private:
     void pointAdded(double x);
     void applyDrag(DragEffect effect);
     const ChartLayout& layout() const;
-    // Each returns whether it had to draw the background afresh.
-    bool renderBackground(qreal dpr);
+    // Brings the picture up to date; returns whether the background was drawn afresh.
     bool renderPicture(qreal dpr);
-    // Draws the lines into the picture and returns the rectangle they cover.
-    QRect paintLines(qreal dpr);
+    void paintLines(qreal dpr);
+    PixelBuffer pictureBuffer();
 
     ChartModel model_;
     MouseDrag drag_{model_};
@@ -142,12 +141,15 @@ private:
     mutable bool layoutStale_ = true;
     mutable unsigned layoutGeneration_ = 0;
 
-    QPixmap background_;  // everything but the lines, as laid out in backgroundGeneration_
+    // The picture, copied to the window on every repaint: the background (everything but
+    // the lines, as laid out in backgroundGeneration_) with the lines drawn over it. The
+    // pixels under the lines are kept in underLines_, so that the next lines start from
+    // the bare background again without drawing it anew.
+    QImage picture_;
+    std::vector<SavedPixel> underLines_;
     unsigned backgroundGeneration_ = 0;
     bool backgroundStale_ = true;
-    QImage picture_;      // the background with the lines, copied on every repaint
     bool pictureStale_ = true;
-    QRect linesExtent_;   // where picture_ differs from background_
     bool linesUpdateRequested_ = false;
     bool fullUpdateRequested_ = false;
 

@@ -20,7 +20,7 @@ protected:
     static constexpr int kStride = kWidth + 2 * kGuard;
 
     void draw(std::vector<PlotPoint> points, int thickness = 1) {
-        drawPolyline(buffer, points, kInk, thickness);
+        drawPolyline(buffer, points, kInk, thickness, saved);
     }
 
     // The lit pixels as (x, y) pairs, and whether anything outside the buffer was written.
@@ -43,6 +43,7 @@ protected:
     std::vector<std::uint32_t> storage =
         std::vector<std::uint32_t>(static_cast<std::size_t>(kStride * (kHeight + 2 * kGuard)), 0);
     PixelBuffer buffer{storage.data() + kGuard * kStride + kGuard, kWidth, kHeight, kStride};
+    std::vector<SavedPixel> saved;
 };
 
 using Pixels = std::set<std::pair<int, int>>;
@@ -69,7 +70,8 @@ TEST_F(LineRasterTest, ShallowAndSteepLinesHaveNoGapsOrDoubles) {
     }
     EXPECT_TRUE(shallow.count({0, 0}) && shallow.count({10, 3}));
 
-    std::fill(storage.begin(), storage.end(), 0u);
+    restorePixels(buffer, saved);
+    saved.clear();
     draw({{2, 0}, {4, 7}});
     const Pixels steep = lit();
     ASSERT_EQ(steep.size(), 8u);  // one pixel in each row
@@ -100,6 +102,16 @@ TEST_F(LineRasterTest, NonFinitePointsLeaveGaps) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     draw({{0, 0}, {nan, 3}, {3, 3}, {5, 3}});
     EXPECT_EQ(lit(), (Pixels{{3, 3}, {4, 3}, {5, 3}}));
+}
+
+TEST_F(LineRasterTest, RestoringPutsBackWhatOverlappingLinesCovered) {
+    for (std::size_t i = 0; i < storage.size(); ++i) storage[i] = static_cast<std::uint32_t>(i);
+    const std::vector<std::uint32_t> before = storage;
+    draw({{0, 0}, {11, 7}, {0, 7}}, 2);
+    drawPolyline(buffer, std::vector<PlotPoint>{{0, 7}, {11, 0}, {5, 0}}, 0xff00ff00u, 3, saved);
+    EXPECT_NE(storage, before);
+    restorePixels(buffer, saved);
+    EXPECT_EQ(storage, before);
 }
 
 TEST_F(LineRasterTest, NothingForFewerThanTwoPointsOrNoPen) {
