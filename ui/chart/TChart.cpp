@@ -1,7 +1,6 @@
 #include "TChart.h"
 
 #include "ChartBackground.h"
-#include "LineRaster.h"
 
 #include <QEvent>
 #include <QLocale>
@@ -10,8 +9,8 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -137,6 +136,11 @@ PixelBuffer TChart::pictureBuffer() {
 bool TChart::renderPicture(qreal dpr) {
     const ChartLayout& current = layout();
     const QSize pixels = size() * dpr;
+    pictureStale_ = false;
+    if (pixels.isEmpty()) {
+        picture_ = QImage();
+        return false;
+    }
     const bool newBackground = backgroundStale_ || backgroundGeneration_ != layoutGeneration_ ||
                                picture_.size() != pixels || picture_.devicePixelRatio() != dpr;
     if (newBackground) {
@@ -152,7 +156,6 @@ bool TChart::renderPicture(qreal dpr) {
     restorePixels(buffer, underLines_);
     underLines_.clear();
     paintLines(dpr);
-    pictureStale_ = false;
     return newBackground;
 }
 

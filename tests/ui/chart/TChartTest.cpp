@@ -137,6 +137,7 @@ private Q_SLOTS:
     void leavingPlotAreaEndsPan();
     void maximumBelowZoomedMinimumRefused();
     void badPointIndexThrows();
+    void tinyChartStaysSound();
     void crispAtDoublePixelRatio();
 };
 
@@ -480,6 +481,20 @@ void TChartTest::badPointIndexThrows() {
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.oldLine->XValue(-1));
     QCOMPARE(w.oldLine->YValue(0), 5.0);
     QCOMPARE(w.oldLine->PointColor(0), clTeeColor);
+}
+
+// Too small for a plot area: the picture is still drawn, and drags do nothing.
+void TChartTest::tinyChartStaysSound() {
+    for (const QSize size : {QSize(40, 30), QSize(1, 1)}) {
+        WindowChart w;
+        w.chart.resize(size);
+        w.run(52, [](int j) { return j; }, [](int j) { return 1e300 * (j % 2 ? 1 : -1); });
+        const QImage image = w.picture();
+        QCOMPARE(image.size(), size);
+        w.drag(Qt::LeftButton, QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1));
+        w.drag(Qt::RightButton, QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1));
+        QVERIFY(!w.chart.isZoomed());
+    }
 }
 
 // Run with QT_SCALE_FACTOR=2: the picture is drawn at the screen's own resolution, not
