@@ -7,10 +7,12 @@
 //   picturePerAxesChange  a pass whose axes changed as well (a Start with another N)
 //   upToDateRepaint       repaint() of the whole chart while its picture is up to date,
 //                         as when the window system asks for it
+//   upToDatePaint         the chart's own paint in that repaint, without the flush
 
 #include "chart/TChart.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -49,6 +51,8 @@ public:
 
     void setMaximum(double maximum) { chart_.setLeftAxisMaximum(maximum); }
     void repaint() { chart_.repaint(); }
+    void renderInto(QImage& target) { chart_.render(&target); }
+    QSize size() const { return chart_.size(); }
     static void eventTurn() { QCoreApplication::processEvents(); }
 
 private:
@@ -108,10 +112,19 @@ void upToDateRepaint(benchmark::State& state) {
     for (auto _ : state) chart.repaint();
 }
 
+// The chart's own share of that repaint: its paint of the kept picture into a device of
+// the same format, without the platform's flush of the window that repaint() adds.
+void upToDatePaint(benchmark::State& state) {
+    WindowChart chart;
+    QImage target(chart.size(), QImage::Format_RGB32);
+    for (auto _ : state) chart.renderInto(target);
+}
+
 BENCHMARK(passPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(firstPassPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(picturePerAxesChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(upToDateRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(upToDatePaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
