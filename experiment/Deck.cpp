@@ -10,24 +10,19 @@ std::int32_t DeckSize = 50;
 
 namespace {
 
-// The loops are written once for any source. The program's own generator is passed
-// by its concrete type, as a local copy written back at the end, so that its draws
-// inline and its state stays in registers instead of going through memory every draw.
-template <class Source>
-void oldShuffleWith(Tdeck& deck, Source& random)
+// Runs `shuffle(deck, source)` with the program's random source. The program's own
+// generator goes by its concrete type, as a local copy written back at the end, so
+// that its draws inline and its state stays in registers instead of going through
+// memory at every draw; a source put in its place for a test goes through the interface.
+template <class Shuffle>
+void withRandomSource(Tdeck& deck, Shuffle shuffle)
 {
-    for (auto i = static_cast<std::ptrdiff_t>(deck.size()) - 1; i >= 0; --i) {
-        const std::int32_t r = random.draw(DeckSize);
-        std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(r)]);
-    }
-}
-
-template <class Source>
-void newShuffleWith(Tdeck& deck, Source& random)
-{
-    for (auto i = static_cast<std::ptrdiff_t>(deck.size()) - 1; i >= 1; --i) {
-        const std::int32_t r = random.draw(static_cast<std::int32_t>(i + 1));
-        std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(r)]);
+    if (Xoshiro256Source* generator = ProgramGenerator()) {
+        Xoshiro256Source local = *generator;
+        shuffle(deck, local);
+        *generator = local;
+    } else {
+        shuffle(deck, Random());
     }
 }
 
@@ -43,22 +38,20 @@ void OldShuffle(Tdeck& deck)
                      static_cast<int>(DeckSize), deck.size());
         std::abort();
     }
-    if (Xoshiro256Source* generator = ProgramGenerator()) {
-        Xoshiro256Source local = *generator;
-        oldShuffleWith(deck, local);
-        *generator = local;
-    } else {
-        oldShuffleWith(deck, Random());
-    }
+    withRandomSource(deck, [](Tdeck& cards, auto& random) {
+        for (auto i = static_cast<std::ptrdiff_t>(cards.size()) - 1; i >= 0; --i) {
+            const std::int32_t r = random.draw(DeckSize);
+            std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(r)]);
+        }
+    });
 }
 
 void NewShuffle(Tdeck& deck)
 {
-    if (Xoshiro256Source* generator = ProgramGenerator()) {
-        Xoshiro256Source local = *generator;
-        newShuffleWith(deck, local);
-        *generator = local;
-    } else {
-        newShuffleWith(deck, Random());
-    }
+    withRandomSource(deck, [](Tdeck& cards, auto& random) {
+        for (auto i = static_cast<std::ptrdiff_t>(cards.size()) - 1; i >= 1; --i) {
+            const std::int32_t r = random.draw(static_cast<std::int32_t>(i + 1));
+            std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(r)]);
+        }
+    });
 }

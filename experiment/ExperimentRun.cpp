@@ -41,8 +41,8 @@ void addInto(Tdeck& sums, const Tdeck& deck)
 // deviations of the averages from the expected mean, in ascending position order. Kept
 // out of line, GCC holds the running sum in an x87 register; inlined into the pass, it
 // stores and reloads it at every position, which doubles the cost of the pass.
-[[gnu::noinline]] Extended averagesAndDeviationSum(const Tdeck& sums, double* points, Extended count,
-                                 Extended expectedMean)
+[[gnu::noinline]] Extended averagesAndDeviationSum(const Tdeck& sums, double* points,
+                                                   Extended count, Extended expectedMean)
 {
     Extended deviationSum = 0;
     for (std::size_t j = 0; j < sums.size(); ++j) {

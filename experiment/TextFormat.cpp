@@ -46,19 +46,14 @@ void incrementDigits(std::string& digits)
 }
 
 
-// The text for a value of `tenths` / 10 with the sign given, padded to `width`.
-std::string tenthsText(bool negative, std::uint64_t tenths, std::string_view decimalSeparator,
+// The text of a value whose magnitude in tenths has the decimal digits given (no
+// leading zeros, "0" for zero), with the sign, padded to `width`.
+std::string tenthsText(bool negative, std::string_view tenths, std::string_view decimalSeparator,
                        int width)
 {
-    std::array<char, 24> digits{};
-    char* const first = digits.data() + 1;
-    char* const last = std::to_chars(first, digits.data() + digits.size(), tenths).ptr;
-    const char* begin = first;
-    if (last - first < 2)
-        begin = digits.data();  // a leading zero before the decimal separator
-    digits[0] = '0';
-    const bool minus = negative && tenths != 0;
-    const std::size_t length = static_cast<std::size_t>(last - begin) + (minus ? 1 : 0) + 1;
+    const bool minus = negative && tenths != "0";
+    const std::string_view whole = tenths.size() > 1 ? tenths.substr(0, tenths.size() - 1) : "0";
+    const std::size_t length = (minus ? 1 : 0) + whole.size() + 2;  // the separator is one character
     const std::size_t padding = width > 0 && length < static_cast<std::size_t>(width)
         ? static_cast<std::size_t>(width) - length : 0;
 
@@ -67,9 +62,9 @@ std::string tenthsText(bool negative, std::uint64_t tenths, std::string_view dec
     text.append(padding, ' ');
     if (minus)
         text.push_back('-');
-    text.append(begin, static_cast<std::size_t>(last - 1 - begin));
+    text.append(whole);
     text.append(decimalSeparator);
-    text.push_back(*(last - 1));
+    text.push_back(tenths.back());
     return text;
 }
 
@@ -115,8 +110,12 @@ std::optional<std::uint64_t> roundedTenths(Extended value)
 
 std::string FormatFixed1(Extended value, int width, std::string_view decimalSeparator)
 {
-    if (const auto tenths = roundedTenths(value))
-        return tenthsText(std::signbit(value), *tenths, decimalSeparator, width);
+    if (const auto tenths = roundedTenths(value)) {
+        std::array<char, 24> digits{};
+        const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), *tenths).ptr;
+        return tenthsText(std::signbit(value), std::string_view(digits.data(), end), decimalSeparator,
+                          width);
+    }
     return FormatFixed1FromDigits(value, width, decimalSeparator);
 }
 
@@ -154,17 +153,9 @@ std::string FormatFixed1FromDigits(Extended value, int width, std::string_view d
             incrementDigits(tenths);
     }
     const auto firstNonZero = tenths.find_first_not_of('0');
-    tenths = firstNonZero == std::string::npos ? "0" : tenths.substr(firstNonZero);
-    if (tenths.size() < 2)
-        tenths.insert(0, 2 - tenths.size(), '0');
-
-    std::string text;
-    if (negative && tenths != "00")
-        text.push_back('-');
-    text.append(tenths, 0, tenths.size() - 1);
-    text.append(decimalSeparator);
-    text.push_back(tenths.back());
-    return padLeft(std::move(text), width);
+    const std::string_view significant = firstNonZero == std::string::npos
+        ? std::string_view("0") : std::string_view(tenths).substr(firstNonZero);
+    return tenthsText(negative, significant, decimalSeparator, width);
 }
 
 std::string FormatInt(std::int32_t value, int width)
