@@ -1,9 +1,10 @@
 #include "DecimalSeparator.h"
 
+#include "spinedit/SpinKeys.h"
+
 #include <QString>
 
 std::string DecimalSeparator(const QLocale& locale)
 {
-    const QString point = locale.decimalPoint();
-    return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
+    return QString(LocaleDecimalPoint(locale)).toStdString();
 }

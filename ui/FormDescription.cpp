@@ -91,7 +91,6 @@ void TForm1::LoadFormDescription()
     StartBtn = button(this, "StartBtn", {16, 400, 161, 25}, QStringLiteral("Start"));
 
     Chart1 = named(new TChart(this), "Chart1", {216, 16, 568, 377});
-    Chart1->setFocusPolicy(Qt::NoFocus);
     Chart1->setTitleText({QStringLiteral("Average Shuffled Card Value "),
                           QStringLiteral("(By position in deck)")});
     Chart1->setLeftAxisFixedRange(0, 52);

@@ -21,6 +21,12 @@ bool IsAcceptedCharacter(QChar c, QChar decimalPoint)
 
 } // namespace
 
+QChar LocaleDecimalPoint(const QLocale& locale)
+{
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
 bool IsRefusedSpinKey(const QKeyEvent& event, QChar decimalPoint)
 {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)

@@ -7,7 +7,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
@@ -17,13 +16,6 @@
 #include <string_view>
 
 namespace {
-
-// The first character of the user's decimal separator, a point when there is none.
-QChar LocaleDecimalPoint()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.front();
-}
 
 std::optional<std::int32_t> ParseText(QStringView text)
 {
