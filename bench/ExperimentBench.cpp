@@ -37,7 +37,8 @@ void BM_OldShuffle(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.counters["per_draw"] = benchmark::Counter(52.0 * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                    benchmark::Counter::kIsRate
+                                                        | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OldShuffle);
 
@@ -49,7 +50,8 @@ void BM_NewShuffle(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.counters["per_draw"] = benchmark::Counter(51.0 * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                    benchmark::Counter::kIsRate
+                                                        | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NewShuffle);
 

@@ -14,8 +14,7 @@ namespace {
 // generator goes by its concrete type, as a local copy written back at the end, so
 // that its draws inline and its state stays in registers instead of going through
 // memory at every draw; a source put in its place for a test goes through the interface.
-template <class Shuffle>
-void withRandomSource(Tdeck& deck, Shuffle shuffle)
+template <class Shuffle> void withRandomSource(Tdeck& deck, Shuffle shuffle)
 {
     if (Xoshiro256Source* generator = ProgramGenerator()) {
         Xoshiro256Source local = *generator;

@@ -63,7 +63,11 @@ void restoreOrder(Tdeck& deck)
 class Run {
 public:
     Run(ExperimentView& view, ExperimentArrays& arrays, const std::string& separator)
-        : view_(view), arrays_(arrays), separator_(separator) {}
+        : view_(view)
+        , arrays_(arrays)
+        , separator_(separator)
+    {
+    }
 
     void execute()
     {
@@ -117,10 +121,10 @@ private:
         // of the loop, which neither a call nor both methods at once would allow.
         const std::size_t n = arrays_.OldSums.size();
         const Extended count = ShuffleCount;
-        const Extended OldVariance =
-            averagesAndDeviationSum(arrays_.OldSums, oldPoints_.data(), count, ExpectedMean);
-        const Extended NewVariance =
-            averagesAndDeviationSum(arrays_.NewSums, newPoints_.data(), count, ExpectedMean);
+        const Extended OldVariance = averagesAndDeviationSum(arrays_.OldSums, oldPoints_.data(),
+                                                             count, ExpectedMean);
+        const Extended NewVariance = averagesAndDeviationSum(arrays_.NewSums, newPoints_.data(),
+                                                             count, ExpectedMean);
         for (std::size_t j = 0; j < n; ++j) {
             view_.appendPoint(ChartLine::Old, oldPoints_[j]);
             view_.appendPoint(ChartLine::New, newPoints_[j]);

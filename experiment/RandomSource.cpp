@@ -55,7 +55,8 @@ std::uint64_t ClockSeed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto steady = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())
+    return static_cast<std::uint64_t>(
+               std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())
         ^ (static_cast<std::uint64_t>(steady.count()) << 17U);
 }
 

@@ -45,7 +45,6 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-
 // The text of a value whose magnitude in tenths has the decimal digits given (no
 // leading zeros, "0" for zero), with the sign, padded to `width`.
 std::string tenthsText(bool negative, std::string_view tenths, std::string_view decimalSeparator,
@@ -53,9 +52,10 @@ std::string tenthsText(bool negative, std::string_view tenths, std::string_view 
 {
     const bool minus = negative && tenths != "0";
     const std::string_view whole = tenths.size() > 1 ? tenths.substr(0, tenths.size() - 1) : "0";
-    const std::size_t length = (minus ? 1 : 0) + whole.size() + 2;  // the separator is one character
+    const std::size_t length = (minus ? 1 : 0) + whole.size() + 2; // the separator is one character
     const std::size_t padding = width > 0 && length < static_cast<std::size_t>(width)
-        ? static_cast<std::size_t>(width) - length : 0;
+        ? static_cast<std::size_t>(width) - length
+        : 0;
 
     std::string text;
     text.reserve(padding + length + decimalSeparator.size());
@@ -85,11 +85,12 @@ std::optional<std::uint64_t> roundedTenths(Extended value)
     std::uint16_t signAndExponent = 0;
     std::memcpy(&significand, bytes.data(), sizeof significand);
     std::memcpy(&signAndExponent, bytes.data() + sizeof significand, sizeof signAndExponent);
-    const int exponent = (signAndExponent & 0x7FFF) - 16383;  // |value| = significand * 2^(exponent - 63)
-    if (exponent < -10 || exponent > 49)  // outside about 0.001 to 10^15
+    const int exponent = (signAndExponent & 0x7FFF)
+        - 16383; // |value| = significand * 2^(exponent - 63)
+    if (exponent < -10 || exponent > 49) // outside about 0.001 to 10^15
         return std::nullopt;
 
-    const int shift = 63 - exponent;  // 14 to 73
+    const int shift = 63 - exponent; // 14 to 73
     const Uint128 scaled = static_cast<Uint128>(significand) * 10U;
     const Uint128 one = static_cast<Uint128>(1) << shift;
     auto whole = static_cast<std::uint64_t>(scaled >> shift);
@@ -112,9 +113,10 @@ std::string FormatFixed1(Extended value, int width, std::string_view decimalSepa
 {
     if (const auto tenths = roundedTenths(value)) {
         std::array<char, 24> digits{};
-        const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), *tenths).ptr;
-        return tenthsText(std::signbit(value), std::string_view(digits.data(), end), decimalSeparator,
-                          width);
+        const char* const end
+            = std::to_chars(digits.data(), digits.data() + digits.size(), *tenths).ptr;
+        return tenthsText(std::signbit(value), std::string_view(digits.data(), end),
+                          decimalSeparator, width);
     }
     return FormatFixed1FromDigits(value, width, decimalSeparator);
 }
@@ -154,7 +156,8 @@ std::string FormatFixed1FromDigits(Extended value, int width, std::string_view d
     }
     const auto firstNonZero = tenths.find_first_not_of('0');
     const std::string_view significant = firstNonZero == std::string::npos
-        ? std::string_view("0") : std::string_view(tenths).substr(firstNonZero);
+        ? std::string_view("0")
+        : std::string_view(tenths).substr(firstNonZero);
     return tenthsText(negative, significant, decimalSeparator, width);
 }
 

@@ -6,7 +6,8 @@ FixedLineHeightDelegate::FixedLineHeightDelegate(int lineHeight, QObject* parent
 {
 }
 
-QSize FixedLineHeightDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize FixedLineHeightDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(lineHeight_);

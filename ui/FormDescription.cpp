@@ -78,8 +78,10 @@ void TForm1::LoadFormDescription()
 
     Countlbl = fittedLabel(this, "Countlbl", {608, 464}, QStringLiteral("Nbr. of shuffles"));
 
-    VarLbl = named(new QLabel(QStringLiteral("Variance of mean card values in each position from expected"), this),
-                   "VarLbl", {608, 488, 121, 41});
+    VarLbl = named(
+        new QLabel(QStringLiteral("Variance of mean card values in each position from expected"),
+                   this),
+        "VarLbl", {608, 488, 121, 41});
     VarLbl->setWordWrap(true);
     VarLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -91,8 +93,8 @@ void TForm1::LoadFormDescription()
     StartBtn = button(this, "StartBtn", {16, 400, 161, 25}, QStringLiteral("Start"));
 
     Chart1 = named(new TChart(this), "Chart1", {216, 16, 568, 377});
-    Chart1->setTitleText({QStringLiteral("Average Shuffled Card Value "),
-                          QStringLiteral("(By position in deck)")});
+    Chart1->setTitleText(
+        {QStringLiteral("Average Shuffled Card Value "), QStringLiteral("(By position in deck)")});
     Chart1->setLeftAxisFixedRange(0, 52);
     Series1 = Chart1->addSeries(QStringLiteral("Old Shuffle"), QColor(255, 0, 0));
     Series2 = Chart1->addSeries(QStringLiteral("New Shuffle"), QColor(0, 128, 0));
@@ -127,7 +129,8 @@ void TForm1::LoadFormDescription()
                         QStringLiteral("Reset deck after each shuffle"), true);
 
     StaticText1 = named(new TStaticText(this), "StaticText1", {0, 546, 792, 20});
-    StaticText1->setText(QStringLiteral("Card shuffling experiment \u2014 made by the Card Shuffle developers"));
+    StaticText1->setText(
+        QStringLiteral("Card shuffling experiment \u2014 made by the Card Shuffle developers"));
     StaticText1->setFont(CreditLineFont());
     // A label on the window's button-face background writes with the button text
     // role, so the text colour goes on whichever role it writes with.

@@ -16,14 +16,10 @@ namespace {
 QStringList windowFamilies()
 {
     static const QStringList nearest = {
-        QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Arial"),
-        QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"),
-        QStringLiteral("DejaVu Sans Condensed"),
-        QStringLiteral("Helvetica"),
-        QStringLiteral("Nimbus Sans"),
-        QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Microsoft Sans Serif"),  QStringLiteral("Arial"),
+        QStringLiteral("Liberation Sans"),       QStringLiteral("Arimo"),
+        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Helvetica"),
+        QStringLiteral("Nimbus Sans"),           QStringLiteral("DejaVu Sans"),
     };
     const QStringList installed = QFontDatabase::families();
     QStringList families{QStringLiteral("MS Sans Serif")};

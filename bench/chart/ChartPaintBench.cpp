@@ -26,27 +26,34 @@ constexpr int kDeck = 52;
 
 class WindowChart {
 public:
-    WindowChart() {
+    WindowChart()
+    {
         chart_.setGeometry(216, 16, 568, 377);
         chart_.setTitleText({"Average Shuffled Card Value ", "(By position in deck)"});
         chart_.setLeftAxisFixedRange(0, 52);
         oldLine_ = chart_.addSeries("Old Shuffle", QColor(255, 0, 0));
         newLine_ = chart_.addSeries("New Shuffle", QColor(0, 128, 0));
         chart_.show();
-        while (!chart_.windowHandle()->isExposed()) QCoreApplication::processEvents();
+        while (!chart_.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
         midRunPass(kDeck);
         eventTurn();
     }
 
     // Averages some hundred passes into a run: within a few card values of the mean.
-    void midRunPass(int n) {
+    void midRunPass(int n)
+    {
         const double mean = (n - 1) / 2.0;
-        pass(n, [&](int) { return mean + nextNoise(); }, [&](int) { return mean + nextNoise(); });
+        pass(
+            n, [&](int) { return mean + nextNoise(); }, [&](int) { return mean + nextNoise(); });
     }
 
     // The first pass of a run: each line is its shuffled deck.
-    void firstPass(int n, int round) {
-        pass(n, [&](int j) { return (j * 7 + round) % n; }, [&](int j) { return (j * 11 + 3 * round) % n; });
+    void firstPass(int n, int round)
+    {
+        pass(
+            n, [&](int j) { return (j * 7 + round) % n; },
+            [&](int j) { return (j * 11 + 3 * round) % n; });
     }
 
     void setMaximum(double maximum) { chart_.setLeftAxisMaximum(maximum); }
@@ -56,8 +63,8 @@ public:
     static void eventTurn() { QCoreApplication::processEvents(); }
 
 private:
-    template <typename Old, typename New>
-    void pass(int n, Old oldY, New newY) {
+    template <typename Old, typename New> void pass(int n, Old oldY, New newY)
+    {
         oldLine_->Clear();
         newLine_->Clear();
         for (int j = 0; j < n; ++j) {
@@ -67,7 +74,8 @@ private:
     }
 
     // Deterministic noise in -3..3.
-    double nextNoise() {
+    double nextNoise()
+    {
         state_ = state_ * 6364136223846793005u + 1442695040888963407u;
         return static_cast<double>(state_ >> 40) / static_cast<double>(1u << 24) * 6.0 - 3.0;
     }
@@ -78,7 +86,8 @@ private:
     std::uint64_t state_ = 1;
 };
 
-void passPicture(benchmark::State& state) {
+void passPicture(benchmark::State& state)
+{
     WindowChart chart;
     for (auto _ : state) {
         chart.midRunPass(kDeck);
@@ -86,7 +95,8 @@ void passPicture(benchmark::State& state) {
     }
 }
 
-void firstPassPicture(benchmark::State& state) {
+void firstPassPicture(benchmark::State& state)
+{
     WindowChart chart;
     int round = 0;
     for (auto _ : state) {
@@ -95,7 +105,8 @@ void firstPassPicture(benchmark::State& state) {
     }
 }
 
-void picturePerAxesChange(benchmark::State& state) {
+void picturePerAxesChange(benchmark::State& state)
+{
     WindowChart chart;
     int round = 0;
     for (auto _ : state) {
@@ -107,17 +118,21 @@ void picturePerAxesChange(benchmark::State& state) {
     }
 }
 
-void upToDateRepaint(benchmark::State& state) {
+void upToDateRepaint(benchmark::State& state)
+{
     WindowChart chart;
-    for (auto _ : state) chart.repaint();
+    for (auto _ : state)
+        chart.repaint();
 }
 
 // The chart's own share of that repaint: its paint of the kept picture into a device of
 // the same format, without the platform's flush of the window that repaint() adds.
-void upToDatePaint(benchmark::State& state) {
+void upToDatePaint(benchmark::State& state)
+{
     WindowChart chart;
     QImage target(chart.size(), QImage::Format_RGB32);
-    for (auto _ : state) chart.renderInto(target);
+    for (auto _ : state)
+        chart.renderInto(target);
 }
 
 BENCHMARK(passPicture)->Unit(benchmark::kMicrosecond);
@@ -126,11 +141,13 @@ BENCHMARK(picturePerAxesChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(upToDateRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(upToDatePaint)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // The figures are for Qt's offscreen platform unless another is asked for.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -57,7 +57,8 @@ TEST_P(DeckTest, ScriptedSourcesGiveTheKnownOrdersAndDrawRanges)
         std::vector<std::int32_t> shrinking;
         for (std::int32_t range = n; range >= 2; --range)
             shrinking.push_back(range);
-        EXPECT_EQ(zero.ranges, shrinking) << "the new shuffle draws over 0..i for i = N-1 down to 1";
+        EXPECT_EQ(zero.ranges, shrinking)
+            << "the new shuffle draws over 0..i for i = N-1 down to 1";
     }
 
     auto largest = ScriptedSource::alwaysLargest();
@@ -162,7 +163,8 @@ TEST(DeckTest, ShortDecks)
     OldShuffle(single);
     EXPECT_EQ(source.ranges, std::vector<std::int32_t>{1});
     NewShuffle(single);
-    EXPECT_EQ(source.ranges, std::vector<std::int32_t>{1}) << "the new shuffle draws nothing for one card";
+    EXPECT_EQ(source.ranges, std::vector<std::int32_t>{1})
+        << "the new shuffle draws nothing for one card";
     EXPECT_EQ(single, Tdeck{0});
     DeckSize = saved;
 }
@@ -231,7 +233,7 @@ TEST(DeckTest, FourCardShufflesMatchTheirExactDistributions)
     DeckSize = saved;
 
     const std::array<double, 4> oldExpected{1.5, 369.0 / 256, 189.0 / 128, 405.0 / 256};
-    const double cardDeviation = std::sqrt(15.0 / 12);  // at most this for values 0..3
+    const double cardDeviation = std::sqrt(15.0 / 12); // at most this for values 0..3
     const double meanTolerance = 6 * cardDeviation / std::sqrt(double{shuffles});
     for (std::size_t j = 0; j < 4; ++j) {
         EXPECT_NEAR(oldSums[j] / shuffles, oldExpected[j], meanTolerance) << "old, position " << j;

@@ -1,5 +1,5 @@
-#include "AxisRangeError.h"
 #include "ExperimentRun.h"
+#include "AxisRangeError.h"
 #include "RandomSource.h"
 #include "RecordingView.h"
 #include "ScriptedSource.h"
@@ -45,13 +45,26 @@ TEST_F(ExperimentRunTest, OnePassCallsTheViewInOrder)
 
     std::vector<std::string> expected = preparationCalls(2);
     const std::vector<std::string> pass{
-        "stopFlag", "shuffleTarget", "resetOption", "clearLine Old", "clearLine New",
-        "appendPoint Old", "appendPoint New", "appendPoint Old", "appendPoint New",
-        "detailOption", "appendResult ,1,0",
-        "varianceOption", "appendResult    1:  Variance: Old:  0.5  New:   0.5",
-        "setMeanText Mean card value:  0.5", "setCountText After 1 shuffles",
-        "setVarianceText Variance from expected: Old:  0.5  New:   0.5", "processEvents",
-        "stopFlag", "shuffleTarget", "hideStopButton"};
+        "stopFlag",
+        "shuffleTarget",
+        "resetOption",
+        "clearLine Old",
+        "clearLine New",
+        "appendPoint Old",
+        "appendPoint New",
+        "appendPoint Old",
+        "appendPoint New",
+        "detailOption",
+        "appendResult ,1,0",
+        "varianceOption",
+        "appendResult    1:  Variance: Old:  0.5  New:   0.5",
+        "setMeanText Mean card value:  0.5",
+        "setCountText After 1 shuffles",
+        "setVarianceText Variance from expected: Old:  0.5  New:   0.5",
+        "processEvents",
+        "stopFlag",
+        "shuffleTarget",
+        "hideStopButton"};
     expected.insert(expected.end(), pass.begin(), pass.end());
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(view.oldLine, (std::vector<double>{1, 0}));
@@ -103,7 +116,11 @@ TEST_F(ExperimentRunTest, StopDuringTheFirstPassEndsAfterIt)
 
 TEST_F(ExperimentRunTest, ATargetChangedDuringARunCountsAtTheNextTest)
 {
-    struct Case { int lowerAtPass; std::int32_t newTarget; int passes; };
+    struct Case {
+        int lowerAtPass;
+        std::int32_t newTarget;
+        int passes;
+    };
     for (const Case c : {Case{3, 3, 3}, Case{5, 2, 5}, Case{2, 4, 4}, Case{1, 2, 2}}) {
         RecordingView v;
         v.targetValue = 500;
@@ -130,7 +147,8 @@ TEST_F(ExperimentRunTest, OnlyTheFirstHundredPassesAreListed)
     for (std::size_t k = 0; k < view.results.size(); k += 2) {
         EXPECT_EQ(view.results[k].front(), ',') << "line " << k << " is a detail line";
         EXPECT_EQ(view.results[k].size(), 6U);
-        EXPECT_EQ(view.results[k + 1].substr(0, 5), FormatInt(static_cast<int>(k / 2 + 1), 4) + ":");
+        EXPECT_EQ(view.results[k + 1].substr(0, 5),
+                  FormatInt(static_cast<int>(k / 2 + 1), 4) + ":");
     }
     EXPECT_EQ(view.results.back().substr(0, 17), " 100:  Variance: ");
     EXPECT_EQ(view.countText, "After 101 shuffles") << "the texts go on after the list stops";
@@ -198,7 +216,10 @@ TEST_F(ExperimentRunTest, FirstPassDeviationSumsAreFixedByTheDeckSize)
 {
     Xoshiro256Source generator(3);
     ScopedRandomSource scoped(generator);
-    struct Case { std::int32_t n; const char* text; };
+    struct Case {
+        std::int32_t n;
+        const char* text;
+    };
     for (const Case c : {Case{2, "Variance from expected: Old:  0.5  New:   0.5"},
                          Case{10, "Variance from expected: Old: 82.5  New:  82.5"},
                          Case{52, "Variance from expected: Old:11713.0  New: 11713.0"}}) {
@@ -233,8 +254,10 @@ TEST_F(ExperimentRunTest, SumsAndAveragesKeepTheirTotals)
         v.reset = reset;
         RunExperiment(v, arrays, ".");
         const std::int64_t cardTotal = 7 * 6 / 2;
-        EXPECT_EQ(std::accumulate(arrays.OldSums.begin(), arrays.OldSums.end(), std::int64_t{0}), 60 * cardTotal);
-        EXPECT_EQ(std::accumulate(arrays.NewSums.begin(), arrays.NewSums.end(), std::int64_t{0}), 60 * cardTotal);
+        EXPECT_EQ(std::accumulate(arrays.OldSums.begin(), arrays.OldSums.end(), std::int64_t{0}),
+                  60 * cardTotal);
+        EXPECT_EQ(std::accumulate(arrays.NewSums.begin(), arrays.NewSums.end(), std::int64_t{0}),
+                  60 * cardTotal);
         ASSERT_EQ(v.oldLine.size(), 7U);
         EXPECT_NEAR(std::accumulate(v.oldLine.begin(), v.oldLine.end(), 0.0) / 7, 3.0, 1e-12);
         EXPECT_NEAR(std::accumulate(v.newLine.begin(), v.newLine.end(), 0.0) / 7, 3.0, 1e-12);

@@ -14,8 +14,8 @@ TEST(RandomSourceTest, MatchesTheXoshiro256StarStarStream)
     // From the state 1, 2, 3, 4 the generator's first outputs are these.
     Xoshiro256Source generator;
     generator.setState({1, 2, 3, 4});
-    const std::array<std::uint64_t, 6> expected{0x2d00, 0x0, 0x5a007080, 0x10e0000000009d80,
-                                                0x10e0b61ce1009d80, 0x870021ce143ad00};
+    const std::array<std::uint64_t, 6> expected{
+        0x2d00, 0x0, 0x5a007080, 0x10e0000000009d80, 0x10e0b61ce1009d80, 0x870021ce143ad00};
     for (const std::uint64_t value : expected)
         EXPECT_EQ(generator.next(), value);
 
@@ -30,7 +30,8 @@ TEST(RandomSourceTest, MatchesTheXoshiro256StarStarStream)
 TEST(RandomSourceTest, DrawsStayInRange)
 {
     Xoshiro256Source generator(1);
-    for (const std::int32_t n : {1, 2, 3, 7, 52, 1000, 1 << 30, std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t n :
+         {1, 2, 3, 7, 52, 1000, 1 << 30, std::numeric_limits<std::int32_t>::max()}) {
         for (int k = 0; k < 2000; ++k) {
             const std::int32_t r = generator.draw(n);
             ASSERT_GE(r, 0) << "n = " << n;

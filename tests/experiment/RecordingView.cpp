@@ -3,10 +3,17 @@
 #include "AxisRangeError.h"
 
 namespace {
-const char* lineName(ChartLine line) { return line == ChartLine::Old ? "Old" : "New"; }
+const char* lineName(ChartLine line)
+{
+    return line == ChartLine::Old ? "Old" : "New";
+}
 } // namespace
 
-std::int32_t RecordingView::deckSize() { log.emplace_back("deckSize"); return deckSizeValue; }
+std::int32_t RecordingView::deckSize()
+{
+    log.emplace_back("deckSize");
+    return deckSizeValue;
+}
 
 void RecordingView::setChartMaximum(double maximum)
 {
@@ -16,12 +23,36 @@ void RecordingView::setChartMaximum(double maximum)
     chartMaximum = maximum;
 }
 
-void RecordingView::clearStopFlag() { log.emplace_back("clearStopFlag"); Tag = 0; }
-void RecordingView::showStopButton() { log.emplace_back("showStopButton"); stopVisible = true; }
-void RecordingView::clearResults() { log.emplace_back("clearResults"); results.clear(); }
-std::int32_t RecordingView::stopFlag() { log.emplace_back("stopFlag"); return Tag; }
-std::int32_t RecordingView::shuffleTarget() { log.emplace_back("shuffleTarget"); return targetValue; }
-bool RecordingView::resetOption() { log.emplace_back("resetOption"); return reset; }
+void RecordingView::clearStopFlag()
+{
+    log.emplace_back("clearStopFlag");
+    Tag = 0;
+}
+void RecordingView::showStopButton()
+{
+    log.emplace_back("showStopButton");
+    stopVisible = true;
+}
+void RecordingView::clearResults()
+{
+    log.emplace_back("clearResults");
+    results.clear();
+}
+std::int32_t RecordingView::stopFlag()
+{
+    log.emplace_back("stopFlag");
+    return Tag;
+}
+std::int32_t RecordingView::shuffleTarget()
+{
+    log.emplace_back("shuffleTarget");
+    return targetValue;
+}
+bool RecordingView::resetOption()
+{
+    log.emplace_back("resetOption");
+    return reset;
+}
 
 void RecordingView::clearLine(ChartLine line)
 {
@@ -35,7 +66,11 @@ void RecordingView::appendPoint(ChartLine line, double y)
     (line == ChartLine::Old ? oldLine : newLine).push_back(y);
 }
 
-bool RecordingView::detailOption() { log.emplace_back("detailOption"); return detail; }
+bool RecordingView::detailOption()
+{
+    log.emplace_back("detailOption");
+    return detail;
+}
 
 void RecordingView::appendResult(const std::string& text)
 {
@@ -43,9 +78,21 @@ void RecordingView::appendResult(const std::string& text)
     results.push_back(text);
 }
 
-bool RecordingView::varianceOption() { log.emplace_back("varianceOption"); return variance; }
-void RecordingView::setMeanText(const std::string& text) { log.push_back("setMeanText " + text); meanText = text; }
-void RecordingView::setCountText(const std::string& text) { log.push_back("setCountText " + text); countText = text; }
+bool RecordingView::varianceOption()
+{
+    log.emplace_back("varianceOption");
+    return variance;
+}
+void RecordingView::setMeanText(const std::string& text)
+{
+    log.push_back("setMeanText " + text);
+    meanText = text;
+}
+void RecordingView::setCountText(const std::string& text)
+{
+    log.push_back("setCountText " + text);
+    countText = text;
+}
 
 void RecordingView::setVarianceText(const std::string& text)
 {
@@ -61,4 +108,8 @@ void RecordingView::processEvents()
         onProcessEvents(*this);
 }
 
-void RecordingView::hideStopButton() { log.emplace_back("hideStopButton"); stopVisible = false; }
+void RecordingView::hideStopButton()
+{
+    log.emplace_back("hideStopButton");
+    stopVisible = false;
+}

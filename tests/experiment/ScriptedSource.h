@@ -12,7 +12,10 @@ class ScriptedSource final : public RandomSource {
 public:
     using Rule = std::function<std::int32_t(std::int32_t range, std::size_t drawIndex)>;
 
-    explicit ScriptedSource(Rule rule) : rule_(std::move(rule)) {}
+    explicit ScriptedSource(Rule rule)
+        : rule_(std::move(rule))
+    {
+    }
 
     static ScriptedSource alwaysZero()
     {

@@ -1,6 +1,6 @@
+#include "TextFormat.h"
 #include "ExperimentTexts.h"
 #include "RandomSource.h"
-#include "TextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,7 @@ const Extended justBelowTwentieth = std::nextafter(0.05L, 0.0L);
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatFixed1Test,
     ::testing::Values(
-        FixedCase{"Zero", 0.0L, 4, ".", " 0.0"},
-        FixedCase{"Half", 0.5L, 4, ".", " 0.5"},
+        FixedCase{"Zero", 0.0L, 4, ".", " 0.0"}, FixedCase{"Half", 0.5L, 4, ".", " 0.5"},
         FixedCase{"MeanOfFifty", 24.5L, 4, ".", "24.5"},
         FixedCase{"ExactHalfGoesAway", 12.25L, 5, ".", " 12.3"},
         FixedCase{"NegativeExactHalfGoesAway", -12.25L, 5, ".", "-12.3"},
@@ -88,7 +87,8 @@ TEST(FormatFixed1Test, AgreesWithPrintfAwayFromTies)
 // halfway points, where the first rounding to 18 digits decides.
 TEST(FormatFixed1Test, BothPathsAgreeAroundHalfwayPoints)
 {
-    for (const long long tenths : {0LL, 1LL, 4LL, 122LL, 999LL, 12345LL, 825LL, 117129LL, 99999999999LL}) {
+    for (const long long tenths :
+         {0LL, 1LL, 4LL, 122LL, 999LL, 12345LL, 825LL, 117129LL, 99999999999LL}) {
         const Extended halfway = (static_cast<Extended>(tenths) + 0.5L) / 10;
         for (const Extended sign : {1.0L, -1.0L}) {
             Extended value = sign * halfway;
@@ -103,9 +103,11 @@ TEST(FormatFixed1Test, BothPathsAgreeAroundHalfwayPoints)
     }
     Xoshiro256Source generator(8);
     for (int k = 0; k < 100000; ++k) {
-        const Extended value = std::ldexp(static_cast<Extended>(generator.next() >> 32U), -static_cast<int>(generator.draw(40)))
+        const Extended value = std::ldexp(static_cast<Extended>(generator.next() >> 32U),
+                                          -static_cast<int>(generator.draw(40)))
             * (k % 2 == 0 ? 1 : -1);
-        ASSERT_EQ(FormatFixed1(value, 0, ","), FormatFixed1FromDigits(value, 0, ",")) << static_cast<double>(value);
+        ASSERT_EQ(FormatFixed1(value, 0, ","), FormatFixed1FromDigits(value, 0, ","))
+            << static_cast<double>(value);
     }
 }
 

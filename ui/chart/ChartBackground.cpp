@@ -18,15 +18,18 @@ namespace {
 const QColor kTitleColor(0, 0, 255);
 const QColor kGridColor(128, 128, 128);
 
-void hline(QPainter& painter, int x1, int x2, int y, const QColor& color) {
+void hline(QPainter& painter, int x1, int x2, int y, const QColor& color)
+{
     painter.fillRect(QRect(QPoint(x1, y), QPoint(x2, y)), color);
 }
 
-void vline(QPainter& painter, int x, int y1, int y2, const QColor& color) {
+void vline(QPainter& painter, int x, int y1, int y2, const QColor& color)
+{
     painter.fillRect(QRect(QPoint(x, y1), QPoint(x, y2)), color);
 }
 
-void frame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+void frame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
     hline(painter, r.left(), r.right(), r.top(), topLeft);
     vline(painter, r.left(), r.top(), r.bottom(), topLeft);
     hline(painter, r.left(), r.right(), r.bottom(), bottomRight);
@@ -35,7 +38,8 @@ void frame(QPainter& painter, const QRect& r, const QColor& topLeft, const QColo
 
 // A dotted line as a strip of pixels, grey on every other one over the background colour
 // that the unfilled plot area shows, copied where each grid line goes.
-QImage dottedStrip(int length, bool across, const QColor& background) {
+QImage dottedStrip(int length, bool across, const QColor& background)
+{
     QImage strip(across ? QSize(length, 1) : QSize(1, length), QImage::Format_RGB32);
     strip.fill(background);
     for (int i = 1; i < length; i += 2)
@@ -43,7 +47,8 @@ QImage dottedStrip(int length, bool across, const QColor& background) {
     return strip;
 }
 
-void paintLegend(QPainter& painter, const ChartLayout& layout, ChartTexts& texts) {
+void paintLegend(QPainter& painter, const ChartLayout& layout, ChartTexts& texts)
+{
     const QRect box = layout.legendBox;
     painter.fillRect(box.translated(kLegendShadow, kLegendShadow), Qt::black);
     painter.fillRect(box, Qt::white);
@@ -56,7 +61,8 @@ void paintLegend(QPainter& painter, const ChartLayout& layout, ChartTexts& texts
 }
 
 void paintAxes(QPainter& painter, const ChartLayout& layout, const QColor& background,
-               ChartTexts& texts) {
+               ChartTexts& texts)
+{
     const PlotRect& plot = layout.plot;
     // Grid lines stop short of the frame, so that its line stays solid.
     const QImage across = dottedStrip(plot.right - plot.left - 1, true, background);
@@ -79,10 +85,11 @@ void paintAxes(QPainter& painter, const ChartLayout& layout, const QColor& backg
     }
 }
 
-}  // namespace
+} // namespace
 
 void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
-                          ChartTexts& texts) {
+                          ChartTexts& texts)
+{
     const QColor face = palette.color(QPalette::Button);
     painter.setFont(texts.font());
     painter.fillRect(layout.bounds, face);
@@ -94,7 +101,8 @@ void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QP
 
     paintLegend(painter, layout, texts);
 
-    if (layout.plot.isEmpty()) return;
+    if (layout.plot.isEmpty())
+        return;
     // The frame only: the background shows inside the plot area.
     frame(painter, layout.plotRect(), Qt::black, Qt::black);
     paintAxes(painter, layout, face, texts);

@@ -16,16 +16,20 @@ constexpr int kLegendPadding = 6;
 constexpr int kLegendStroke = 16;
 constexpr int kLegendStrokeGap = 4;
 constexpr int kLegendEntryGap = 12;
-constexpr int kLegendGap = 8;       // between the bottom axis labels and the legend
+constexpr int kLegendGap = 8; // between the bottom axis labels and the legend
 constexpr int kBottomLabelGap = 10; // at least this much space between bottom labels
 
 class LabelMaker {
 public:
     explicit LabelMaker(const ChartLayoutInput& input)
-        : texts_(*input.texts), group_(input.groupSeparator.toStdString()),
-          decimal_(input.decimalSeparator.toStdString()) {}
+        : texts_(*input.texts)
+        , group_(input.groupSeparator.toStdString())
+        , decimal_(input.decimalSeparator.toStdString())
+    {
+    }
 
-    QString text(double value) const {
+    QString text(double value) const
+    {
         return QString::fromStdString(formatAxisLabel(value, group_, decimal_));
     }
     int width(const QString& text) const { return texts_.width(text); }
@@ -37,17 +41,19 @@ private:
     std::string decimal_;
 };
 
-ChartText centredLine(const QString& text, int width, int top, const LabelMaker& labels) {
+ChartText centredLine(const QString& text, int width, int top, const LabelMaker& labels)
+{
     const int advance = labels.width(text);
     return {text, QRect((width - advance) / 2, top, advance, labels.height())};
 }
 
 std::vector<AxisMark> leftMarks(const ChartLayoutInput& input, const PlotRect& plot,
-                                const LabelMaker& labels) {
+                                const LabelMaker& labels)
+{
     std::vector<AxisMark> marks;
     const PlotMapping mapping(plot, input.bottom, input.left);
-    const AxisTicks ticks =
-        AxisTicks::choose(input.left, plot.bottom - plot.top, labels.height() + 2);
+    const AxisTicks ticks = AxisTicks::choose(input.left, plot.bottom - plot.top,
+                                              labels.height() + 2);
     for (double value : ticks.values()) {
         const int y = static_cast<int>(std::lround(mapping.pixelY(value)));
         const QString text = labels.text(value);
@@ -59,30 +65,35 @@ std::vector<AxisMark> leftMarks(const ChartLayoutInput& input, const PlotRect& p
 }
 
 std::vector<AxisMark> bottomMarks(const ChartLayoutInput& input, const PlotRect& plot,
-                                  const LabelMaker& labels, int labelWidth) {
+                                  const LabelMaker& labels, int labelWidth)
+{
     const PlotMapping mapping(plot, input.bottom, input.left);
-    const AxisTicks ticks =
-        AxisTicks::choose(input.bottom, plot.right - plot.left, labelWidth + kBottomLabelGap);
+    const AxisTicks ticks = AxisTicks::choose(input.bottom, plot.right - plot.left,
+                                              labelWidth + kBottomLabelGap);
     std::vector<AxisMark> marks;
     for (double value : ticks.values()) {
         const int x = static_cast<int>(std::lround(mapping.pixelX(value)));
         const QString text = labels.text(value);
         const int w = labels.width(text);
-        marks.push_back({x, {text, QRect(x - w / 2, plot.bottom + kTickLength + kLabelGap, w,
-                                         labels.height())}});
+        marks.push_back(
+            {x,
+             {text, QRect(x - w / 2, plot.bottom + kTickLength + kLabelGap, w, labels.height())}});
     }
     return marks;
 }
 
-int widestLabel(const std::vector<AxisMark>& marks) {
+int widestLabel(const std::vector<AxisMark>& marks)
+{
     int widest = 0;
-    for (const AxisMark& mark : marks) widest = std::max(widest, mark.label.rect.width());
+    for (const AxisMark& mark : marks)
+        widest = std::max(widest, mark.label.rect.width());
     return widest;
 }
 
-}  // namespace
+} // namespace
 
-ChartLayout layoutChart(const ChartLayoutInput& input) {
+ChartLayout layoutChart(const ChartLayoutInput& input)
+{
     const LabelMaker labels(input);
     const int width = input.size.width();
     const int height = input.size.height();
@@ -102,9 +113,10 @@ ChartLayout layoutChart(const ChartLayoutInput& input) {
     int legendWidth = 2 * kLegendPadding;
     if (input.series) {
         for (const SeriesData& line : *input.series) {
-            if (legendWidth > 2 * kLegendPadding) legendWidth += kLegendEntryGap;
-            legendWidth += kLegendStroke + kLegendStrokeGap +
-                           labels.width(QString::fromStdString(line.title()));
+            if (legendWidth > 2 * kLegendPadding)
+                legendWidth += kLegendEntryGap;
+            legendWidth += kLegendStroke + kLegendStrokeGap
+                + labels.width(QString::fromStdString(line.title()));
         }
     }
     const int legendHeight = lineHeight + kLegendPadding;

@@ -18,11 +18,11 @@ class SeriesData;
 
 struct ChartText {
     QString text;
-    QRect rect;  // exactly the text's advance wide and one line high
+    QRect rect; // exactly the text's advance wide and one line high
 };
 
 struct AxisMark {
-    int pixel = 0;  // x of a bottom-axis mark, y of a left-axis mark
+    int pixel = 0; // x of a bottom-axis mark, y of a left-axis mark
     ChartText label;
 };
 
@@ -42,12 +42,15 @@ struct ChartLayout {
     std::vector<AxisMark> leftMarks;
     std::vector<AxisMark> bottomMarks;
 
-    QRect plotRect() const { return QRect(QPoint(plot.left, plot.top), QPoint(plot.right, plot.bottom)); }
+    QRect plotRect() const
+    {
+        return QRect(QPoint(plot.left, plot.top), QPoint(plot.right, plot.bottom));
+    }
 };
 
 struct ChartLayoutInput {
     QSize size;
-    ChartTexts* texts = nullptr;  // measures every text
+    ChartTexts* texts = nullptr; // measures every text
     QStringList title;
     const std::deque<SeriesData>* series = nullptr;
     AxisRange left;
@@ -66,4 +69,4 @@ inline constexpr int kMargin = 8;
 inline constexpr int kTickLength = 4;
 inline constexpr int kLabelGap = 2;
 inline constexpr int kLegendShadow = 3;
-}  // namespace chart_metrics
+} // namespace chart_metrics

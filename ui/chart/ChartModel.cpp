@@ -7,23 +7,27 @@
 
 namespace {
 
-AxisRange ordered(AxisRange range) {
+AxisRange ordered(AxisRange range)
+{
     const auto [low, high] = std::minmax(range.minimum, range.maximum);
     return {low, high};
 }
 
-}  // namespace
+} // namespace
 
 ChartModel::ChartModel() = default;
 
-SeriesData& ChartModel::addSeries(std::string title, ChartColor color) {
+SeriesData& ChartModel::addSeries(std::string title, ChartColor color)
+{
     return series_.emplace_back(std::move(title), color);
 }
 
-AxisRange ChartModel::bottomRange() const {
+AxisRange ChartModel::bottomRange() const
+{
     std::optional<AxisRange> data;
     for (const SeriesData& line : series_) {
-        if (line.points().empty()) continue;
+        if (line.points().empty())
+            continue;
         // Points are kept in ascending x, so the ends of a line are its extremes.
         const AxisRange extent{line.points().front().x, line.points().back().x};
         data = data ? AxisRange{std::min(data->minimum, extent.minimum),
@@ -35,29 +39,39 @@ AxisRange ChartModel::bottomRange() const {
             bottom_.followsMaximum() ? spanned.maximum : bottom_.range.maximum};
 }
 
-void ChartModel::setLeftFixedRange(AxisRange range) { left_ = ChartAxis::fixed(range); }
+void ChartModel::setLeftFixedRange(AxisRange range)
+{
+    left_ = ChartAxis::fixed(range);
+}
 
-bool ChartModel::setLeftMaximum(double maximum) {
+bool ChartModel::setLeftMaximum(double maximum)
+{
     // Written so that a NaN maximum is refused as well.
     if (!(maximum >= left_.range.minimum))
         throw AxisRangeError("Axis Maximum Value must be >= Minimum");
-    if (maximum == left_.range.maximum) return false;
+    if (maximum == left_.range.maximum)
+        return false;
     left_.range.maximum = maximum;
     return true;
 }
 
-void ChartModel::rememberAxes() {
-    if (!remembered_) remembered_ = AxesState{left_, bottom_};
+void ChartModel::rememberAxes()
+{
+    if (!remembered_)
+        remembered_ = AxesState{left_, bottom_};
 }
 
-void ChartModel::zoom(AxisRange bottom, AxisRange left) {
+void ChartModel::zoom(AxisRange bottom, AxisRange left)
+{
     rememberAxes();
     bottom_ = ChartAxis::fixed(ordered(bottom));
     left_ = ChartAxis::fixed(ordered(left));
 }
 
-void ChartModel::pan(double dx, double dy) {
-    if (dx == 0.0 && dy == 0.0) return;
+void ChartModel::pan(double dx, double dy)
+{
+    if (dx == 0.0 && dy == 0.0)
+        return;
     rememberAxes();
     if (dx != 0.0) {
         const AxisRange now = bottomRange();
@@ -69,8 +83,10 @@ void ChartModel::pan(double dx, double dy) {
     }
 }
 
-bool ChartModel::undoZoom() {
-    if (!remembered_) return false;
+bool ChartModel::undoZoom()
+{
+    if (!remembered_)
+        return false;
     left_ = remembered_->left;
     bottom_ = remembered_->bottom;
     remembered_.reset();

@@ -3,11 +3,18 @@
 #include <QPainter>
 #include <QTransform>
 
-ChartTexts::ChartTexts(const QFont& font) : font_(font), metrics_(font) {}
+ChartTexts::ChartTexts(const QFont& font)
+    : font_(font)
+    , metrics_(font)
+{
+}
 
-const ChartTexts::Entry& ChartTexts::entry(const QString& text) {
-    if (const auto found = entries_.constFind(text); found != entries_.constEnd()) return *found;
-    if (entries_.size() >= kMaximumEntries) entries_.clear();
+const ChartTexts::Entry& ChartTexts::entry(const QString& text)
+{
+    if (const auto found = entries_.constFind(text); found != entries_.constEnd())
+        return *found;
+    if (entries_.size() >= kMaximumEntries)
+        entries_.clear();
     Entry made;
     made.layout.setText(text);
     made.layout.setTextFormat(Qt::PlainText);
@@ -16,8 +23,12 @@ const ChartTexts::Entry& ChartTexts::entry(const QString& text) {
     return *entries_.insert(text, made);
 }
 
-int ChartTexts::width(const QString& text) { return entry(text).width; }
+int ChartTexts::width(const QString& text)
+{
+    return entry(text).width;
+}
 
-void ChartTexts::draw(QPainter& painter, QPoint topLeft, const QString& text) {
+void ChartTexts::draw(QPainter& painter, QPoint topLeft, const QString& text)
+{
     painter.drawStaticText(topLeft, entry(text).layout);
 }

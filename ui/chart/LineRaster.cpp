@@ -9,7 +9,8 @@ namespace {
 
 // The pixel a coordinate falls in. Callers clip their lines first; holding stray points
 // next to the buffer keeps the integer stepping below from overflowing or running long.
-int pixelOf(double coordinate, int size) {
+int pixelOf(double coordinate, int size)
+{
     const double limited = std::clamp(std::floor(coordinate), -1.0, static_cast<double>(size));
     return static_cast<int>(limited);
 }
@@ -20,21 +21,25 @@ struct Pen {
     int thickness;
     std::vector<SavedPixel>& saved;
 
-    void put(int x, int y) {
+    void put(int x, int y)
+    {
         const std::ptrdiff_t offset = y * buffer.stride + x;
         saved.push_back({offset, buffer.pixels[offset]});
         buffer.pixels[offset] = pixel;
     }
 
-    void plot(int x, int y) {
+    void plot(int x, int y)
+    {
         if (thickness == 1) {
-            if (x >= 0 && x < buffer.width && y >= 0 && y < buffer.height) put(x, y);
+            if (x >= 0 && x < buffer.width && y >= 0 && y < buffer.height)
+                put(x, y);
             return;
         }
         const int right = std::min(x + thickness, buffer.width);
         const int bottom = std::min(y + thickness, buffer.height);
         for (int row = std::max(y, 0); row < bottom; ++row)
-            for (int column = std::max(x, 0); column < right; ++column) put(column, row);
+            for (int column = std::max(x, 0); column < right; ++column)
+                put(column, row);
     }
 };
 
@@ -42,7 +47,8 @@ struct Pen {
 // the shorter one is kept in 32.32 fixed point, half a pixel ahead so that truncating it
 // rounds; unlike Bresenham's error term this needs no branch per step that the processor
 // could mispredict.
-void drawSegment(Pen& pen, PlotPoint from, PlotPoint to) {
+void drawSegment(Pen& pen, PlotPoint from, PlotPoint to)
+{
     const int x0 = pixelOf(from.x, pen.buffer.width);
     const int y0 = pixelOf(from.y, pen.buffer.height);
     const int x1 = pixelOf(to.x, pen.buffer.width);
@@ -57,20 +63,24 @@ void drawSegment(Pen& pen, PlotPoint from, PlotPoint to) {
         pen.plot(static_cast<int>(x >> 32), static_cast<int>(y >> 32));
 }
 
-}  // namespace
+} // namespace
 
 void drawPolyline(PixelBuffer& buffer, std::span<const PlotPoint> points, std::uint32_t pixel,
-                  int thickness, std::vector<SavedPixel>& saved) {
-    if (buffer.pixels == nullptr || thickness < 1) return;
+                  int thickness, std::vector<SavedPixel>& saved)
+{
+    if (buffer.pixels == nullptr || thickness < 1)
+        return;
     Pen pen{buffer, pixel, thickness, saved};
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (!std::isfinite(points[i - 1].x) || !std::isfinite(points[i - 1].y) ||
-            !std::isfinite(points[i].x) || !std::isfinite(points[i].y))
+        if (!std::isfinite(points[i - 1].x) || !std::isfinite(points[i - 1].y)
+            || !std::isfinite(points[i].x) || !std::isfinite(points[i].y))
             continue;
         drawSegment(pen, points[i - 1], points[i]);
     }
 }
 
-void restorePixels(PixelBuffer& buffer, const std::vector<SavedPixel>& saved) {
-    for (auto it = saved.rbegin(); it != saved.rend(); ++it) buffer.pixels[it->offset] = it->value;
+void restorePixels(PixelBuffer& buffer, const std::vector<SavedPixel>& saved)
+{
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+        buffer.pixels[it->offset] = it->value;
 }

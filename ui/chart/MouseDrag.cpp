@@ -8,19 +8,23 @@
 
 namespace {
 
-bool allFinite(std::initializer_list<double> values) {
+bool allFinite(std::initializer_list<double> values)
+{
     for (double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!std::isfinite(v))
+            return false;
     return true;
 }
 
-}  // namespace
+} // namespace
 
-PlotMapping MouseDrag::mapping(const PlotRect& plot) const {
+PlotMapping MouseDrag::mapping(const PlotRect& plot) const
+{
     return PlotMapping(plot, model_.bottomRange(), model_.leftRange());
 }
 
-DragEffect MouseDrag::press(DragButton button, PixelPoint at, const PlotRect& plot) {
+DragEffect MouseDrag::press(DragButton button, PixelPoint at, const PlotRect& plot)
+{
     if (mode_ != Mode::Idle || button == DragButton::Other || !plot.contains(at))
         return DragEffect::None;
     mode_ = button == DragButton::Left ? Mode::Zooming : Mode::Panning;
@@ -28,7 +32,8 @@ DragEffect MouseDrag::press(DragButton button, PixelPoint at, const PlotRect& pl
     return mode_ == Mode::Zooming ? DragEffect::Overlay : DragEffect::None;
 }
 
-DragEffect MouseDrag::move(PixelPoint to, const PlotRect& plot) {
+DragEffect MouseDrag::move(PixelPoint to, const PlotRect& plot)
+{
     switch (mode_) {
     case Mode::Idle:
         return DragEffect::None;
@@ -48,24 +53,30 @@ DragEffect MouseDrag::move(PixelPoint to, const PlotRect& plot) {
     const double dx = -(to.x - last_.x) * map.valuePerPixelX();
     const double dy = (to.y - last_.y) * map.valuePerPixelY();
     last_ = to;
-    if (!allFinite({dx, dy}) || (dx == 0.0 && dy == 0.0)) return DragEffect::None;
+    if (!allFinite({dx, dy}) || (dx == 0.0 && dy == 0.0))
+        return DragEffect::None;
     model_.pan(dx, dy);
     return DragEffect::Axes;
 }
 
-DragEffect MouseDrag::release(DragButton button, PixelPoint at, const PlotRect& plot) {
-    if (mode_ == Mode::Zooming && button == DragButton::Left) return finishZoom(at, plot);
-    if (mode_ == Mode::Panning && button == DragButton::Right) mode_ = Mode::Idle;
+DragEffect MouseDrag::release(DragButton button, PixelPoint at, const PlotRect& plot)
+{
+    if (mode_ == Mode::Zooming && button == DragButton::Left)
+        return finishZoom(at, plot);
+    if (mode_ == Mode::Panning && button == DragButton::Right)
+        mode_ = Mode::Idle;
     return DragEffect::None;
 }
 
-DragEffect MouseDrag::finishZoom(PixelPoint at, const PlotRect& plot) {
+DragEffect MouseDrag::finishZoom(PixelPoint at, const PlotRect& plot)
+{
     mode_ = Mode::Idle;
     const int dx = at.x - start_.x;
     const int dy = at.y - start_.y;
     if (std::abs(dx) <= kZoomThreshold || std::abs(dy) <= kZoomThreshold)
         return DragEffect::Overlay;
-    if (dx < 0 || dy < 0) return model_.undoZoom() ? DragEffect::Axes : DragEffect::Overlay;
+    if (dx < 0 || dy < 0)
+        return model_.undoZoom() ? DragEffect::Axes : DragEffect::Overlay;
 
     const PlotMapping map = mapping(plot);
     const AxisRange bottom{map.valueX(start_.x), map.valueX(at.x)};
@@ -77,7 +88,9 @@ DragEffect MouseDrag::finishZoom(PixelPoint at, const PlotRect& plot) {
     return DragEffect::Axes;
 }
 
-std::optional<ZoomRectangle> MouseDrag::zoomRectangle() const {
-    if (mode_ != Mode::Zooming) return std::nullopt;
+std::optional<ZoomRectangle> MouseDrag::zoomRectangle() const
+{
+    if (mode_ != Mode::Zooming)
+        return std::nullopt;
     return ZoomRectangle{start_, last_};
 }

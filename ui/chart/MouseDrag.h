@@ -16,9 +16,9 @@ struct ZoomRectangle {
 
 // What a mouse event changed, so the widget knows how much to repaint.
 enum class DragEffect {
-    None,     // nothing visible
-    Overlay,  // only the zoom rectangle drawn over the picture
-    Axes,     // the axis ranges: the picture is out of date
+    None, // nothing visible
+    Overlay, // only the zoom rectangle drawn over the picture
+    Axes, // the axis ranges: the picture is out of date
 };
 
 // Zoom and pan with the mouse, acting on a ChartModel:
@@ -33,7 +33,10 @@ class MouseDrag {
 public:
     static constexpr int kZoomThreshold = 16;
 
-    explicit MouseDrag(ChartModel& model) : model_(model) {}
+    explicit MouseDrag(ChartModel& model)
+        : model_(model)
+    {
+    }
 
     DragEffect press(DragButton button, PixelPoint at, const PlotRect& plot);
     DragEffect move(PixelPoint to, const PlotRect& plot);

@@ -17,7 +17,8 @@ struct PlotRect {
     int bottom = 0;
 
     bool isEmpty() const { return right <= left || bottom <= top; }
-    bool contains(PixelPoint p) const {
+    bool contains(PixelPoint p) const
+    {
         return !isEmpty() && p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
     }
     friend bool operator==(const PlotRect&, const PlotRect&) = default;

@@ -3,16 +3,24 @@
 #include <utility>
 
 SeriesData::SeriesData(std::string title, ChartColor color)
-    : title_(std::move(title)), color_(color) {}
+    : title_(std::move(title))
+    , color_(color)
+{
+}
 
-void SeriesData::clear() { points_.clear(); }
+void SeriesData::clear()
+{
+    points_.clear();
+}
 
-int SeriesData::append(double y, std::string label, ChartColor color) {
+int SeriesData::append(double y, std::string label, ChartColor color)
+{
     const int index = count();
     points_.push_back({static_cast<double>(index), y, color, std::move(label)});
     return index;
 }
 
-ChartColor SeriesData::drawnColor(const ChartPoint& point) const {
+ChartColor SeriesData::drawnColor(const ChartPoint& point) const
+{
     return point.color == kLineColorMarker ? color_ : point.color;
 }

@@ -14,7 +14,7 @@ struct ChartPoint {
     double x = 0.0;
     double y = 0.0;
     ChartColor color = kLineColorMarker;
-    std::string label;  // kept with the point; the chart draws no point labels
+    std::string label; // kept with the point; the chart draws no point labels
 };
 
 // One line of the chart: its legend title, its colour and its points in ascending x.

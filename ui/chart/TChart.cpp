@@ -18,82 +18,121 @@ namespace {
 // (the pen's width, the rounding of coordinates), with room to spare.
 constexpr int kLineReach = 2;
 
-}  // namespace
+} // namespace
 
 // ---- TLineSeries
 
-void TLineSeries::Clear() {
+void TLineSeries::Clear()
+{
     data_.clear();
     chart_.markForRedraw(TChart::Redraw::Lines);
 }
 
-int TLineSeries::Add(double y, const QString& label, QRgb color) {
+int TLineSeries::Add(double y, const QString& label, QRgb color)
+{
     const int index = data_.append(y, label.isEmpty() ? std::string{} : label.toStdString(), color);
     chart_.pointAdded(data_.points().back().x);
     return index;
 }
 
-int TLineSeries::Count() const { return data_.count(); }
+int TLineSeries::Count() const
+{
+    return data_.count();
+}
 
-const ChartPoint& TLineSeries::point(int index) const {
+const ChartPoint& TLineSeries::point(int index) const
+{
     if (index < 0 || index >= data_.count())
         throw std::out_of_range("point index " + std::to_string(index) + " out of range");
     return data_.points()[static_cast<std::size_t>(index)];
 }
 
-double TLineSeries::XValue(int index) const { return point(index).x; }
-double TLineSeries::YValue(int index) const { return point(index).y; }
-QString TLineSeries::Label(int index) const { return QString::fromStdString(point(index).label); }
-QRgb TLineSeries::PointColor(int index) const { return point(index).color; }
-QString TLineSeries::Title() const { return QString::fromStdString(data_.title()); }
-QColor TLineSeries::SeriesColor() const { return QColor::fromRgb(data_.color()); }
+double TLineSeries::XValue(int index) const
+{
+    return point(index).x;
+}
+double TLineSeries::YValue(int index) const
+{
+    return point(index).y;
+}
+QString TLineSeries::Label(int index) const
+{
+    return QString::fromStdString(point(index).label);
+}
+QRgb TLineSeries::PointColor(int index) const
+{
+    return point(index).color;
+}
+QString TLineSeries::Title() const
+{
+    return QString::fromStdString(data_.title());
+}
+QColor TLineSeries::SeriesColor() const
+{
+    return QColor::fromRgb(data_.color());
+}
 
 // ---- TChart
 
-TChart::TChart(QWidget* parent) : QWidget(parent), texts_(font()) {
+TChart::TChart(QWidget* parent)
+    : QWidget(parent)
+    , texts_(font())
+{
     setFocusPolicy(Qt::NoFocus);
     // Every pixel comes from the picture, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);  // the nearest sans where Arial is missing
+    font.setStyleHint(QFont::SansSerif); // the nearest sans where Arial is missing
     font.setPointSize(8);
     setFont(font);
 }
 
 TChart::~TChart() = default;
 
-void TChart::setTitleText(const QStringList& lines) {
+void TChart::setTitleText(const QStringList& lines)
+{
     title_ = lines;
     layoutStale_ = true;
     markForRedraw();
 }
 
-TLineSeries* TChart::addSeries(const QString& title, QColor color) {
+TLineSeries* TChart::addSeries(const QString& title, QColor color)
+{
     SeriesData& data = model_.addSeries(title.toStdString(), color.rgb());
     lines_.push_back(std::unique_ptr<TLineSeries>(new TLineSeries(*this, data)));
-    layoutStale_ = true;  // the legend gains an entry
+    layoutStale_ = true; // the legend gains an entry
     markForRedraw();
     return lines_.back().get();
 }
 
-void TChart::setLeftAxisFixedRange(double minimum, double maximum) {
+void TChart::setLeftAxisFixedRange(double minimum, double maximum)
+{
     model_.setLeftFixedRange({minimum, maximum});
     markForRedraw();
 }
 
-void TChart::setLeftAxisMaximum(double maximum) {
-    if (model_.setLeftMaximum(maximum)) markForRedraw();
+void TChart::setLeftAxisMaximum(double maximum)
+{
+    if (model_.setLeftMaximum(maximum))
+        markForRedraw();
 }
 
-void TChart::undoZoom() {
-    if (model_.undoZoom()) markForRedraw();
+void TChart::undoZoom()
+{
+    if (model_.undoZoom())
+        markForRedraw();
 }
 
-QRect TChart::plotArea() const { return layout().plotRect(); }
+QRect TChart::plotArea() const
+{
+    return layout().plotRect();
+}
 
-void TChart::markForRedraw(Redraw what) {
+void TChart::markForRedraw(Redraw what)
+{
     pictureStale_ = true;
-    if (fullUpdateRequested_) return;
+    if (fullUpdateRequested_)
+        return;
     // Lines stay inside the plot area of the layout they are drawn in. Should the axes
     // move after all (the automatic bottom axis following fewer points), paintEvent
     // finds it out and asks for the rest.
@@ -109,13 +148,15 @@ void TChart::markForRedraw(Redraw what) {
     update();
 }
 
-void TChart::pointAdded(double x) {
+void TChart::pointAdded(double x)
+{
     // A line reaching past the bottom axis's end moves that axis and its labels.
     const bool axisGrows = model_.bottomAxis().followsMaximum() && x > layoutKey_.bottom.maximum;
     markForRedraw(axisGrows ? Redraw::Everything : Redraw::Lines);
 }
 
-const ChartLayout& TChart::layout() const {
+const ChartLayout& TChart::layout() const
+{
     const LayoutKey key{size(), model_.leftRange(), model_.bottomRange()};
     if (layoutStale_ || !(key == layoutKey_)) {
         const QLocale locale;
@@ -128,12 +169,14 @@ const ChartLayout& TChart::layout() const {
     return layout_;
 }
 
-PixelBuffer TChart::pictureBuffer() {
+PixelBuffer TChart::pictureBuffer()
+{
     return {reinterpret_cast<std::uint32_t*>(picture_.bits()), picture_.width(), picture_.height(),
             picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
 }
 
-bool TChart::renderPicture(qreal dpr) {
+bool TChart::renderPicture(qreal dpr)
+{
     const ChartLayout& current = layout();
     const QSize pixels = size() * dpr;
     pictureStale_ = false;
@@ -141,10 +184,11 @@ bool TChart::renderPicture(qreal dpr) {
         picture_ = QImage();
         return false;
     }
-    const bool newBackground = backgroundStale_ || backgroundGeneration_ != layoutGeneration_ ||
-                               picture_.size() != pixels || picture_.devicePixelRatio() != dpr;
+    const bool newBackground = backgroundStale_ || backgroundGeneration_ != layoutGeneration_
+        || picture_.size() != pixels || picture_.devicePixelRatio() != dpr;
     if (newBackground) {
-        if (picture_.size() != pixels) picture_ = QImage(pixels, QImage::Format_RGB32);
+        if (picture_.size() != pixels)
+            picture_ = QImage(pixels, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(dpr);
         QPainter painter(&picture_);
         paintChartBackground(painter, current, palette(), texts_);
@@ -159,7 +203,8 @@ bool TChart::renderPicture(qreal dpr) {
     return newBackground;
 }
 
-void TChart::paintLines(qreal dpr) {
+void TChart::paintLines(qreal dpr)
+{
     const PlotMapping mapping(layout().plot, model_.bottomRange(), model_.leftRange());
     PixelBuffer buffer = pictureBuffer();
     // One of the chart's pixels wide, in device pixels.
@@ -176,7 +221,8 @@ void TChart::paintLines(qreal dpr) {
     }
 }
 
-void TChart::paintEvent(QPaintEvent* event) {
+void TChart::paintEvent(QPaintEvent* event)
+{
     linesUpdateRequested_ = fullUpdateRequested_ = false;
     const QRect area = event->rect();
     const qreal dpr = devicePixelRatioF();
@@ -196,12 +242,14 @@ void TChart::paintEvent(QPaintEvent* event) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
         const QRect outline = QRect(QPoint(band->start.x, band->start.y),
-                                    QPoint(band->end.x, band->end.y)).normalized();
+                                    QPoint(band->end.x, band->end.y))
+                                  .normalized();
         painter.drawRect(outline.adjusted(0, 0, -1, -1));
     }
 }
 
-void TChart::changeEvent(QEvent* event) {
+void TChart::changeEvent(QEvent* event)
+{
     switch (event->type()) {
     case QEvent::FontChange:
         texts_ = ChartTexts(font());
@@ -224,37 +272,51 @@ void TChart::changeEvent(QEvent* event) {
 
 namespace {
 
-DragButton dragButton(Qt::MouseButton button) {
+DragButton dragButton(Qt::MouseButton button)
+{
     switch (button) {
-    case Qt::LeftButton: return DragButton::Left;
-    case Qt::RightButton: return DragButton::Right;
-    default: return DragButton::Other;
+    case Qt::LeftButton:
+        return DragButton::Left;
+    case Qt::RightButton:
+        return DragButton::Right;
+    default:
+        return DragButton::Other;
     }
 }
 
-PixelPoint pixelAt(const QMouseEvent* event) {
+PixelPoint pixelAt(const QMouseEvent* event)
+{
     const QPoint at = event->position().toPoint();
     return {at.x(), at.y()};
 }
 
-}  // namespace
+} // namespace
 
-void TChart::applyDrag(DragEffect effect) {
+void TChart::applyDrag(DragEffect effect)
+{
     switch (effect) {
-    case DragEffect::None: break;
-    case DragEffect::Overlay: update(); break;
-    case DragEffect::Axes: markForRedraw(); break;
+    case DragEffect::None:
+        break;
+    case DragEffect::Overlay:
+        update();
+        break;
+    case DragEffect::Axes:
+        markForRedraw();
+        break;
     }
 }
 
-void TChart::mousePressEvent(QMouseEvent* event) {
+void TChart::mousePressEvent(QMouseEvent* event)
+{
     applyDrag(drag_.press(dragButton(event->button()), pixelAt(event), layout().plot));
 }
 
-void TChart::mouseMoveEvent(QMouseEvent* event) {
+void TChart::mouseMoveEvent(QMouseEvent* event)
+{
     applyDrag(drag_.move(pixelAt(event), layout().plot));
 }
 
-void TChart::mouseReleaseEvent(QMouseEvent* event) {
+void TChart::mouseReleaseEvent(QMouseEvent* event)
+{
     applyDrag(drag_.release(dragButton(event->button()), pixelAt(event), layout().plot));
 }

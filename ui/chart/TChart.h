@@ -48,14 +48,18 @@ public:
     double XValue(int index) const;
     double YValue(int index) const;
     QString Label(int index) const;
-    QRgb PointColor(int index) const;  // as given to Add, clTeeColor included
+    QRgb PointColor(int index) const; // as given to Add, clTeeColor included
 
     QString Title() const;
     QColor SeriesColor() const;
 
 private:
     friend class TChart;
-    TLineSeries(TChart& chart, SeriesData& data) : chart_(chart), data_(data) {}
+    TLineSeries(TChart& chart, SeriesData& data)
+        : chart_(chart)
+        , data_(data)
+    {
+    }
     const ChartPoint& point(int index) const;
 
     TChart& chart_;
@@ -114,8 +118,8 @@ private:
     };
 
     enum class Redraw {
-        Lines,       // only the lines changed: only the plot area needs repainting
-        Everything,  // axes, title, legend, look or size may have changed
+        Lines, // only the lines changed: only the plot area needs repainting
+        Everything, // axes, title, legend, look or size may have changed
     };
     // Records that the picture is out of date and asks for one repaint, however often
     // it is called before that repaint.
@@ -154,5 +158,5 @@ private:
     bool fullUpdateRequested_ = false;
 
     LineProjection projection_;
-    std::vector<PlotPoint> polyline_;  // one run of a line, in device pixels
+    std::vector<PlotPoint> polyline_; // one run of a line, in device pixels
 };

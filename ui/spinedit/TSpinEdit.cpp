@@ -46,7 +46,10 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     layoutEditor();
 }
 
-std::int32_t TSpinEdit::MinValue() const { return minValue_; }
+std::int32_t TSpinEdit::MinValue() const
+{
+    return minValue_;
+}
 
 void TSpinEdit::setMinValue(std::int32_t value)
 {
@@ -55,7 +58,10 @@ void TSpinEdit::setMinValue(std::int32_t value)
     updateGeometry();
 }
 
-std::int32_t TSpinEdit::MaxValue() const { return maxValue_; }
+std::int32_t TSpinEdit::MaxValue() const
+{
+    return maxValue_;
+}
 
 void TSpinEdit::setMaxValue(std::int32_t value)
 {
@@ -64,9 +70,15 @@ void TSpinEdit::setMaxValue(std::int32_t value)
     updateGeometry();
 }
 
-std::int32_t TSpinEdit::Increment() const { return increment_; }
+std::int32_t TSpinEdit::Increment() const
+{
+    return increment_;
+}
 
-void TSpinEdit::setIncrement(std::int32_t value) { increment_ = value; }
+void TSpinEdit::setIncrement(std::int32_t value)
+{
+    increment_ = value;
+}
 
 std::int32_t TSpinEdit::Value() const
 {
@@ -78,15 +90,30 @@ void TSpinEdit::setValue(std::int32_t value)
     editor_->setText(QString::number(std::clamp(value, minValue_, maxValue_)));
 }
 
-QString TSpinEdit::text() const { return editor_->text(); }
+QString TSpinEdit::text() const
+{
+    return editor_->text();
+}
 
-void TSpinEdit::setText(const QString& text) { editor_->setText(text); }
+void TSpinEdit::setText(const QString& text)
+{
+    editor_->setText(text);
+}
 
-QLineEdit* TSpinEdit::lineEdit() const { return editor_; }
+QLineEdit* TSpinEdit::lineEdit() const
+{
+    return editor_;
+}
 
-void TSpinEdit::stepUp() { stepBy(+1); }
+void TSpinEdit::stepUp()
+{
+    stepBy(+1);
+}
 
-void TSpinEdit::stepDown() { stepBy(-1); }
+void TSpinEdit::stepDown()
+{
+    stepBy(-1);
+}
 
 void TSpinEdit::stepBy(int direction)
 {
@@ -150,8 +177,8 @@ QStyle::SubControl TSpinEdit::arrowAt(const QPoint& pos) const
 {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    const QStyle::SubControl hit =
-        style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, pos, this);
+    const QStyle::SubControl hit = style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, pos,
+                                                                  this);
     return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown ? hit : QStyle::SC_None;
 }
 

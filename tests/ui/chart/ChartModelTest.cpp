@@ -22,12 +22,15 @@ protected:
     SeriesData& oldLine = model.addSeries("Old Shuffle", kRed);
     SeriesData& newLine = model.addSeries("New Shuffle", kGreen);
 
-    void fill(SeriesData& line, int count) {
-        for (int j = 0; j < count; ++j) line.append(j * 0.5, {}, kLineColorMarker);
+    void fill(SeriesData& line, int count)
+    {
+        for (int j = 0; j < count; ++j)
+            line.append(j * 0.5, {}, kLineColorMarker);
     }
 };
 
-TEST_F(ChartModelTest, StartsWithFixedLeftAxisAndEmptyAutomaticBottomAxis) {
+TEST_F(ChartModelTest, StartsWithFixedLeftAxisAndEmptyAutomaticBottomAxis)
+{
     EXPECT_EQ(model.leftAxis(), ChartAxis::fixed({0.0, 52.0}));
     EXPECT_TRUE(model.bottomAxis().automatic);
     EXPECT_EQ(model.bottomRange(), (AxisRange{0.0, 0.0}));
@@ -44,28 +47,32 @@ struct BottomRangeCase {
     AxisRange expected;
 };
 
-void PrintTo(const BottomRangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BottomRangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BottomRangeTest : public ChartModelTest,
                         public ::testing::WithParamInterface<BottomRangeCase> {};
 
-TEST_P(BottomRangeTest, SpansSmallestToLargestXOverBothLines) {
+TEST_P(BottomRangeTest, SpansSmallestToLargestXOverBothLines)
+{
     fill(oldLine, GetParam().oldPoints);
     fill(newLine, GetParam().newPoints);
     EXPECT_EQ(model.bottomRange(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, BottomRangeTest,
-    ::testing::Values(BottomRangeCase{"NoPoints", 0, 0, {0, 0}},
-                      BottomRangeCase{"TwoPointsEach", 2, 2, {0, 1}},
-                      BottomRangeCase{"FullDeck", 52, 52, {0, 51}},
-                      BottomRangeCase{"OldLongerThanNew", 10, 3, {0, 9}},
-                      BottomRangeCase{"OnlyNewHasPoints", 0, 5, {0, 4}},
-                      BottomRangeCase{"SinglePoint", 1, 0, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, BottomRangeTest,
+                         ::testing::Values(BottomRangeCase{"NoPoints", 0, 0, {0, 0}},
+                                           BottomRangeCase{"TwoPointsEach", 2, 2, {0, 1}},
+                                           BottomRangeCase{"FullDeck", 52, 52, {0, 51}},
+                                           BottomRangeCase{"OldLongerThanNew", 10, 3, {0, 9}},
+                                           BottomRangeCase{"OnlyNewHasPoints", 0, 5, {0, 4}},
+                                           BottomRangeCase{"SinglePoint", 1, 0, {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ChartModelTest, BottomAxisFollowsClearAndRefill) {
+TEST_F(ChartModelTest, BottomAxisFollowsClearAndRefill)
+{
     fill(oldLine, 52);
     fill(newLine, 52);
     oldLine.clear();
@@ -76,7 +83,8 @@ TEST_F(ChartModelTest, BottomAxisFollowsClearAndRefill) {
     EXPECT_EQ(model.bottomRange(), (AxisRange{0, 6}));
 }
 
-TEST_F(ChartModelTest, AppendGivesIndexAndXFromCountAndKeepsValues) {
+TEST_F(ChartModelTest, AppendGivesIndexAndXFromCountAndKeepsValues)
+{
     EXPECT_EQ(oldLine.append(3.25, "a", kLineColorMarker), 0);
     EXPECT_EQ(oldLine.append(-1.5, "", 0xff0000ffu), 1);
     EXPECT_EQ(oldLine.append(7.0, "c", kLineColorMarker), 2);
@@ -85,14 +93,14 @@ TEST_F(ChartModelTest, AppendGivesIndexAndXFromCountAndKeepsValues) {
     EXPECT_EQ(points[1].x, 1.0);
     EXPECT_EQ(points[1].y, -1.5);
     EXPECT_EQ(points[2].label, "c");
-    EXPECT_EQ(oldLine.drawnColor(points[0]), kRed);         // the marker takes the line's colour
-    EXPECT_EQ(oldLine.drawnColor(points[1]), 0xff0000ffu);  // an own colour is kept
+    EXPECT_EQ(oldLine.drawnColor(points[0]), kRed); // the marker takes the line's colour
+    EXPECT_EQ(oldLine.drawnColor(points[1]), 0xff0000ffu); // an own colour is kept
 
     oldLine.clear();
     EXPECT_EQ(oldLine.count(), 0);
     EXPECT_EQ(oldLine.append(9.0, {}, kLineColorMarker), 0);
     EXPECT_EQ(oldLine.points()[0].x, 0.0);
-    EXPECT_EQ(newLine.count(), 0);  // lines are independent
+    EXPECT_EQ(newLine.count(), 0); // lines are independent
 }
 
 struct MaximumCase {
@@ -101,11 +109,15 @@ struct MaximumCase {
     bool changes;
 };
 
-void PrintTo(const MaximumCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MaximumCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LeftMaximumTest : public ChartModelTest, public ::testing::WithParamInterface<MaximumCase> {};
 
-TEST_P(LeftMaximumTest, StoresAcceptedMaximumAndReportsChange) {
+TEST_P(LeftMaximumTest, StoresAcceptedMaximumAndReportsChange)
+{
     EXPECT_EQ(model.setLeftMaximum(GetParam().maximum), GetParam().changes);
     EXPECT_EQ(model.leftAxis(), ChartAxis::fixed({0.0, GetParam().maximum}));
 }
@@ -120,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Values, LeftMaximumTest,
 class LeftMaximumRefusalTest : public ChartModelTest,
                                public ::testing::WithParamInterface<double> {};
 
-TEST_P(LeftMaximumRefusalTest, RefusesBelowMinimumWithTextAndChangesNothing) {
+TEST_P(LeftMaximumRefusalTest, RefusesBelowMinimumWithTextAndChangesNothing)
+{
     model.setLeftFixedRange({20.0, 40.0});
     try {
         model.setLeftMaximum(GetParam());
@@ -135,22 +148,25 @@ INSTANTIATE_TEST_SUITE_P(Values, LeftMaximumRefusalTest,
                          ::testing::Values(19.999, 2.0, -1.0,
                                            std::numeric_limits<double>::quiet_NaN()));
 
-TEST_F(ChartModelTest, StoredRangeIsTakenWithoutCheck) {
+TEST_F(ChartModelTest, StoredRangeIsTakenWithoutCheck)
+{
     model.setLeftFixedRange({10.0, 5.0});
     EXPECT_EQ(model.leftRange(), (AxisRange{10.0, 5.0}));
 }
 
-TEST_F(ChartModelTest, ZoomFixesBothAxesSmallerValueFirst) {
+TEST_F(ChartModelTest, ZoomFixesBothAxesSmallerValueFirst)
+{
     fill(oldLine, 52);
     model.zoom({30.0, 10.0}, {40.0, 25.0});
     EXPECT_TRUE(model.zoomed());
     EXPECT_EQ(model.bottomAxis(), ChartAxis::fixed({10.0, 30.0}));
     EXPECT_EQ(model.leftAxis(), ChartAxis::fixed({25.0, 40.0}));
     fill(newLine, 52);
-    EXPECT_EQ(model.bottomRange(), (AxisRange{10.0, 30.0}));  // no longer follows the data
+    EXPECT_EQ(model.bottomRange(), (AxisRange{10.0, 30.0})); // no longer follows the data
 }
 
-TEST_F(ChartModelTest, UndoRestoresStateOfFirstZoom) {
+TEST_F(ChartModelTest, UndoRestoresStateOfFirstZoom)
+{
     model.setLeftMaximum(10);
     fill(oldLine, 10);
     model.zoom({2, 5}, {6, 9});
@@ -164,12 +180,13 @@ TEST_F(ChartModelTest, UndoRestoresStateOfFirstZoom) {
     EXPECT_FALSE(model.zoomed());
     EXPECT_EQ(model.leftAxis(), ChartAxis::fixed({0, 10}));
     EXPECT_EQ(model.bottomAxis(), ChartAxis::followingData());
-    fill(oldLine, 5);  // 15 points now
+    fill(oldLine, 5); // 15 points now
     EXPECT_EQ(model.bottomRange(), (AxisRange{0, 14}));
     EXPECT_FALSE(model.undoZoom());
 }
 
-TEST_F(ChartModelTest, NextZoomAfterUndoRemembersAfresh) {
+TEST_F(ChartModelTest, NextZoomAfterUndoRemembersAfresh)
+{
     model.zoom({1, 2}, {3, 4});
     model.undoZoom();
     model.setLeftMaximum(20);
@@ -178,8 +195,9 @@ TEST_F(ChartModelTest, NextZoomAfterUndoRemembersAfresh) {
     EXPECT_EQ(model.leftRange(), (AxisRange{0, 20}));
 }
 
-TEST_F(ChartModelTest, PanMovesAndFixesOnlyTheMovedAxis) {
-    fill(oldLine, 10);  // bottom 0..9
+TEST_F(ChartModelTest, PanMovesAndFixesOnlyTheMovedAxis)
+{
+    fill(oldLine, 10); // bottom 0..9
     model.pan(2.0, 0.0);
     EXPECT_EQ(model.bottomAxis(), ChartAxis::fixed({2, 11}));
     EXPECT_EQ(model.leftAxis(), ChartAxis::fixed({0, 52}));
@@ -188,18 +206,21 @@ TEST_F(ChartModelTest, PanMovesAndFixesOnlyTheMovedAxis) {
     EXPECT_TRUE(model.zoomed());
 }
 
-TEST_F(ChartModelTest, VerticalPanLeavesBottomAxisAutomatic) {
+TEST_F(ChartModelTest, VerticalPanLeavesBottomAxisAutomatic)
+{
     model.pan(0.0, 5.0);
     EXPECT_TRUE(model.bottomAxis().automatic);
     EXPECT_EQ(model.leftRange(), (AxisRange{5, 57}));
 }
 
-TEST_F(ChartModelTest, PanByNothingRemembersNothing) {
+TEST_F(ChartModelTest, PanByNothingRemembersNothing)
+{
     model.pan(0.0, 0.0);
     EXPECT_FALSE(model.zoomed());
 }
 
-TEST_F(ChartModelTest, MaximumBelowZoomedMinimumIsRefused) {
+TEST_F(ChartModelTest, MaximumBelowZoomedMinimumIsRefused)
+{
     model.zoom({0, 10}, {30, 50});
     EXPECT_THROW(model.setLeftMaximum(10), AxisRangeError);
     EXPECT_EQ(model.leftRange(), (AxisRange{30, 50}));
@@ -210,4 +231,4 @@ TEST_F(ChartModelTest, MaximumBelowZoomedMinimumIsRefused) {
     EXPECT_EQ(model.leftRange(), (AxisRange{0, 10}));
 }
 
-}  // namespace
+} // namespace

@@ -19,49 +19,58 @@ protected:
     static constexpr int kGuard = 3;
     static constexpr int kStride = kWidth + 2 * kGuard;
 
-    void draw(std::vector<PlotPoint> points, int thickness = 1) {
+    void draw(std::vector<PlotPoint> points, int thickness = 1)
+    {
         drawPolyline(buffer, points, kInk, thickness, saved);
     }
 
     // The lit pixels as (x, y) pairs, and whether anything outside the buffer was written.
-    std::set<std::pair<int, int>> lit() const {
+    std::set<std::pair<int, int>> lit() const
+    {
         std::set<std::pair<int, int>> result;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                if (buffer.pixels[y * kStride + x] == kInk) result.insert({x, y});
+                if (buffer.pixels[y * kStride + x] == kInk)
+                    result.insert({x, y});
         return result;
     }
-    bool guardTouched() const {
+    bool guardTouched() const
+    {
         for (int y = -kGuard; y < kHeight + kGuard; ++y)
             for (int x = -kGuard; x < kWidth + kGuard; ++x) {
                 const bool inside = x >= 0 && x < kWidth && y >= 0 && y < kHeight;
-                if (!inside && buffer.pixels[y * kStride + x] != 0) return true;
+                if (!inside && buffer.pixels[y * kStride + x] != 0)
+                    return true;
             }
         return false;
     }
 
-    std::vector<std::uint32_t> storage =
-        std::vector<std::uint32_t>(static_cast<std::size_t>(kStride * (kHeight + 2 * kGuard)), 0);
+    std::vector<std::uint32_t> storage = std::vector<std::uint32_t>(
+        static_cast<std::size_t>(kStride * (kHeight + 2 * kGuard)), 0);
     PixelBuffer buffer{storage.data() + kGuard * kStride + kGuard, kWidth, kHeight, kStride};
     std::vector<SavedPixel> saved;
 };
 
 using Pixels = std::set<std::pair<int, int>>;
 
-TEST_F(LineRasterTest, LevelAndUprightLinesLightTheirPixelsEndsIncluded) {
+TEST_F(LineRasterTest, LevelAndUprightLinesLightTheirPixelsEndsIncluded)
+{
     draw({{1, 2}, {6, 2}, {6, 5}});
-    EXPECT_EQ(lit(), (Pixels{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}, {6, 5}}));
+    EXPECT_EQ(lit(),
+              (Pixels{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}, {6, 5}}));
 }
 
-TEST_F(LineRasterTest, DiagonalLightsOnePixelPerStep) {
+TEST_F(LineRasterTest, DiagonalLightsOnePixelPerStep)
+{
     draw({{0, 0}, {4, 4}});
     EXPECT_EQ(lit(), (Pixels{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}));
 }
 
-TEST_F(LineRasterTest, ShallowAndSteepLinesHaveNoGapsOrDoubles) {
+TEST_F(LineRasterTest, ShallowAndSteepLinesHaveNoGapsOrDoubles)
+{
     draw({{0, 0}, {10, 3}});
     Pixels shallow = lit();
-    ASSERT_EQ(shallow.size(), 11u);  // one pixel in each column
+    ASSERT_EQ(shallow.size(), 11u); // one pixel in each column
     int lastRow = 0;
     for (const auto& [x, y] : shallow) {
         EXPECT_GE(y, lastRow);
@@ -74,23 +83,27 @@ TEST_F(LineRasterTest, ShallowAndSteepLinesHaveNoGapsOrDoubles) {
     saved.clear();
     draw({{2, 0}, {4, 7}});
     const Pixels steep = lit();
-    ASSERT_EQ(steep.size(), 8u);  // one pixel in each row
+    ASSERT_EQ(steep.size(), 8u); // one pixel in each row
     std::set<int> rows;
-    for (const auto& [x, y] : steep) rows.insert(y);
+    for (const auto& [x, y] : steep)
+        rows.insert(y);
     EXPECT_EQ(rows.size(), 8u);
 }
 
-TEST_F(LineRasterTest, PointLightsThePixelItFallsIn) {
+TEST_F(LineRasterTest, PointLightsThePixelItFallsIn)
+{
     draw({{1.9, 2.2}, {1.2, 4.7}});
     EXPECT_EQ(lit(), (Pixels{{1, 2}, {1, 3}, {1, 4}}));
 }
 
-TEST_F(LineRasterTest, ThickPenReachesRightAndDown) {
+TEST_F(LineRasterTest, ThickPenReachesRightAndDown)
+{
     draw({{1, 1}, {3, 1}}, 2);
     EXPECT_EQ(lit(), (Pixels{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}));
 }
 
-TEST_F(LineRasterTest, NothingIsWrittenOutsideTheBuffer) {
+TEST_F(LineRasterTest, NothingIsWrittenOutsideTheBuffer)
+{
     draw({{-50, 2}, {100, 2}});
     draw({{11, -1e9}, {11, 1e9}}, 3);
     draw({{-1e300, -1e300}, {1e300, 1e300}});
@@ -98,14 +111,17 @@ TEST_F(LineRasterTest, NothingIsWrittenOutsideTheBuffer) {
     EXPECT_EQ(lit().count({0, 2}) + lit().count({11, 2}), 2u);
 }
 
-TEST_F(LineRasterTest, NonFinitePointsLeaveGaps) {
+TEST_F(LineRasterTest, NonFinitePointsLeaveGaps)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     draw({{0, 0}, {nan, 3}, {3, 3}, {5, 3}});
     EXPECT_EQ(lit(), (Pixels{{3, 3}, {4, 3}, {5, 3}}));
 }
 
-TEST_F(LineRasterTest, RestoringPutsBackWhatOverlappingLinesCovered) {
-    for (std::size_t i = 0; i < storage.size(); ++i) storage[i] = static_cast<std::uint32_t>(i);
+TEST_F(LineRasterTest, RestoringPutsBackWhatOverlappingLinesCovered)
+{
+    for (std::size_t i = 0; i < storage.size(); ++i)
+        storage[i] = static_cast<std::uint32_t>(i);
     const std::vector<std::uint32_t> before = storage;
     draw({{0, 0}, {11, 7}, {0, 7}}, 2);
     drawPolyline(buffer, std::vector<PlotPoint>{{0, 7}, {11, 0}, {5, 0}}, 0xff00ff00u, 3, saved);
@@ -114,10 +130,11 @@ TEST_F(LineRasterTest, RestoringPutsBackWhatOverlappingLinesCovered) {
     EXPECT_EQ(storage, before);
 }
 
-TEST_F(LineRasterTest, NothingForFewerThanTwoPointsOrNoPen) {
+TEST_F(LineRasterTest, NothingForFewerThanTwoPointsOrNoPen)
+{
     draw({{3, 3}});
     draw({{0, 0}, {5, 5}}, 0);
     EXPECT_TRUE(lit().empty());
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,8 @@ namespace {
 
 // The chart as the window creates it.
 struct WindowChart {
-    WindowChart() {
+    WindowChart()
+    {
         chart.resize(568, 377);
         chart.setTitleText({"Average Shuffled Card Value ", "(By position in deck)"});
         chart.setLeftAxisFixedRange(0, 52);
@@ -22,11 +23,13 @@ struct WindowChart {
     }
 
     // What a run does at Start and in one pass.
-    void run(int n, const std::function<double(int)>& oldY, const std::function<double(int)>& newY) {
+    void run(int n, const std::function<double(int)>& oldY, const std::function<double(int)>& newY)
+    {
         chart.setLeftAxisMaximum(n);
         pass(n, oldY, newY);
     }
-    void pass(int n, const std::function<double(int)>& oldY, const std::function<double(int)>& newY) {
+    void pass(int n, const std::function<double(int)>& oldY, const std::function<double(int)>& newY)
+    {
         oldLine->Clear();
         newLine->Clear();
         for (int j = 0; j < n; ++j) {
@@ -38,22 +41,31 @@ struct WindowChart {
     QImage picture() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The plot area's linear mapping, as the axes now stand.
-    QPointF pixelAt(double x, double y) const {
+    QPointF pixelAt(double x, double y) const
+    {
         const QRect plot = chart.plotArea();
         const double bottomSpan = chart.bottomAxisMaximum() - chart.bottomAxisMinimum();
         const double leftSpan = chart.leftAxisMaximum() - chart.leftAxisMinimum();
-        return {plot.left() + (x - chart.bottomAxisMinimum()) * (plot.right() - plot.left()) / bottomSpan,
-                plot.bottom() - (y - chart.leftAxisMinimum()) * (plot.bottom() - plot.top()) / leftSpan};
+        return {plot.left()
+                    + (x - chart.bottomAxisMinimum()) * (plot.right() - plot.left()) / bottomSpan,
+                plot.bottom()
+                    - (y - chart.leftAxisMinimum()) * (plot.bottom() - plot.top()) / leftSpan};
     }
-    QPointF valueAt(QPoint pixel) const {
+    QPointF valueAt(QPoint pixel) const
+    {
         const QRect plot = chart.plotArea();
-        return {chart.bottomAxisMinimum() + (pixel.x() - plot.left()) *
-                    (chart.bottomAxisMaximum() - chart.bottomAxisMinimum()) / (plot.right() - plot.left()),
-                chart.leftAxisMinimum() + (plot.bottom() - pixel.y()) *
-                    (chart.leftAxisMaximum() - chart.leftAxisMinimum()) / (plot.bottom() - plot.top())};
+        return {chart.bottomAxisMinimum()
+                    + (pixel.x() - plot.left())
+                        * (chart.bottomAxisMaximum() - chart.bottomAxisMinimum())
+                        / (plot.right() - plot.left()),
+                chart.leftAxisMinimum()
+                    + (plot.bottom() - pixel.y())
+                        * (chart.leftAxisMaximum() - chart.leftAxisMinimum())
+                        / (plot.bottom() - plot.top())};
     }
 
-    void drag(Qt::MouseButton button, QPoint from, QPoint to) {
+    void drag(Qt::MouseButton button, QPoint from, QPoint to)
+    {
         QTest::mousePress(&chart, button, {}, from);
         QTest::mouseMove(&chart, (from + to) / 2);
         QTest::mouseMove(&chart, to);
@@ -70,36 +82,46 @@ const QRgb kGreen = qRgb(0, 128, 0);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 
-bool isTitleBlue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 100; }
+bool isTitleBlue(QRgb p)
+{
+    return qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 100;
+}
 
 // The pixels of one colour, and where they lie.
 struct ColourScan {
     int count = 0;
     QRect bounds;
-    int outside = 0;  // how many lie outside every allowed rectangle
+    int outside = 0; // how many lie outside every allowed rectangle
 };
 
-ColourScan scan(const QImage& image, const std::function<bool(QRgb)>& match,
-                QRect region = {}, const QList<QRect>& allowed = {}) {
+ColourScan scan(const QImage& image, const std::function<bool(QRgb)>& match, QRect region = {},
+                const QList<QRect>& allowed = {})
+{
     ColourScan result;
-    if (region.isNull()) region = image.rect();
+    if (region.isNull())
+        region = image.rect();
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x) {
-            if (!match(image.pixel(x, y))) continue;
+            if (!match(image.pixel(x, y)))
+                continue;
             ++result.count;
             result.bounds |= QRect(x, y, 1, 1);
             bool inside = allowed.isEmpty();
-            for (const QRect& r : allowed) inside = inside || r.contains(x, y);
-            if (!inside) ++result.outside;
+            for (const QRect& r : allowed)
+                inside = inside || r.contains(x, y);
+            if (!inside)
+                ++result.outside;
         }
     return result;
 }
 
-bool hasColourNear(const QImage& image, QPointF at, QRgb colour) {
+bool hasColourNear(const QImage& image, QPointF at, QRgb colour)
+{
     const QPoint centre = at.toPoint();
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (image.pixel(centre + QPoint(dx, dy)) == colour) return true;
+            if (image.pixel(centre + QPoint(dx, dy)) == colour)
+                return true;
     return false;
 }
 
@@ -107,7 +129,8 @@ class PaintCounter : public QObject {
 public:
     int paints = 0;
     QList<QRect> areas;
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint) {
             ++paints;
             areas.append(static_cast<QPaintEvent*>(event)->rect());
@@ -116,7 +139,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 class TChartTest : public QObject {
     Q_OBJECT
@@ -141,7 +164,8 @@ private Q_SLOTS:
     void crispAtDoublePixelRatio();
 };
 
-void TChartTest::createdAsTheWindowAsks() {
+void TChartTest::createdAsTheWindowAsks()
+{
     WindowChart w;
     QCOMPARE(w.chart.focusPolicy(), Qt::NoFocus);
     QCOMPARE(w.chart.leftAxisMinimum(), 0.0);
@@ -154,7 +178,8 @@ void TChartTest::createdAsTheWindowAsks() {
     QVERIFY(!w.chart.isZoomed());
 }
 
-void TChartTest::pictureOfRun_data() {
+void TChartTest::pictureOfRun_data()
+{
     QTest::addColumn<int>("n");
     QTest::newRow("deck of 2") << 2;
     QTest::newRow("deck of 10") << 10;
@@ -162,10 +187,12 @@ void TChartTest::pictureOfRun_data() {
 }
 
 // Old line rising (y = x), new line falling (y = N - 1 - x).
-void TChartTest::pictureOfRun() {
+void TChartTest::pictureOfRun()
+{
     QFETCH(int, n);
     WindowChart w;
-    w.run(n, [](int j) { return j; }, [n](int j) { return n - 1 - j; });
+    w.run(
+        n, [](int j) { return j; }, [n](int j) { return n - 1 - j; });
     QCOMPARE(w.chart.leftAxisMaximum(), double(n));
     QCOMPARE(w.chart.bottomAxisMaximum(), double(n - 1));
     QCOMPARE(w.oldLine->Count(), n);
@@ -189,9 +216,11 @@ void TChartTest::pictureOfRun() {
     // Legend: a white box below the plot area with a black frame and a 3-pixel shadow.
     // Inside the bevel, whose light edge may be white too.
     const QRect below(2, plot.bottom() + 1, 564, 377 - plot.bottom() - 3);
-    const QRect box = scan(image, [](QRgb p) { return p == kWhite; }, below).bounds;
+    const QRect box = scan(
+                          image, [](QRgb p) { return p == kWhite; }, below)
+                          .bounds;
     QVERIFY(!box.isEmpty());
-    QVERIFY(box.top() > plot.bottom() + 10);  // below the bottom axis labels
+    QVERIFY(box.top() > plot.bottom() + 10); // below the bottom axis labels
     QVERIFY(qAbs(box.center().x() - 284) <= 6);
     const int cx = box.center().x();
     const int cy = box.center().y();
@@ -201,27 +230,41 @@ void TChartTest::pictureOfRun() {
     QCOMPARE(image.pixel(cx, box.bottom() + 1), kBlack);
     QCOMPARE(image.pixel(cx, box.bottom() + 4), kBlack);
     QCOMPARE(image.pixel(box.right() + 4, cy), kBlack);
-    QCOMPARE(image.pixel(box.left(), box.bottom() + 4), face);  // the shadow is offset
+    QCOMPARE(image.pixel(box.left(), box.bottom() + 4), face); // the shadow is offset
     // Both entries, old then new, each a stroke in its line's colour and black text.
     const QRect legend = box.adjusted(-1, -1, 1, 1);
-    const ColourScan oldStroke = scan(image, [](QRgb p) { return p == kRed; }, box);
-    const ColourScan newStroke = scan(image, [](QRgb p) { return p == kGreen; }, box);
+    const ColourScan oldStroke = scan(
+        image, [](QRgb p) { return p == kRed; }, box);
+    const ColourScan newStroke = scan(
+        image, [](QRgb p) { return p == kGreen; }, box);
     QVERIFY(oldStroke.count >= 10);
     QVERIFY(newStroke.count >= 10);
     QVERIFY(oldStroke.bounds.right() < newStroke.bounds.left());
-    QVERIFY(scan(image, [](QRgb p) { return qGray(p) < 60; }, box).count > 50);
+    QVERIFY(scan(
+                image, [](QRgb p) { return qGray(p) < 60; }, box)
+                .count
+            > 50);
 
     // Plot area framed in black, not filled.
     QCOMPARE(image.pixel(plot.center().x(), plot.top()), kBlack);
     QCOMPARE(image.pixel(plot.right(), qRound(w.pixelAt(0, n / 4.0).y())), kBlack);
     QCOMPARE(image.pixel(plot.right() - 2, plot.top() + 2), face);
-    QVERIFY(scan(image, [](QRgb p) { return p == qRgb(128, 128, 128); }, plot).count > 20);
+    QVERIFY(scan(
+                image, [](QRgb p) { return p == qRgb(128, 128, 128); }, plot)
+                .count
+            > 20);
     // Axis labels left of and below the plot area.
-    QVERIFY(scan(image, [](QRgb p) { return qGray(p) < 60; },
-                 QRect(0, plot.top() - 6, plot.left() - 5, plot.height() + 12)).count > 20);
-    QVERIFY(scan(image, [](QRgb p) { return qGray(p) < 60; },
-                 QRect(plot.left() - 10, plot.bottom() + 5, plot.width() + 20, box.top() - plot.bottom() - 8))
-                .count > 5);
+    QVERIFY(scan(
+                image, [](QRgb p) { return qGray(p) < 60; },
+                QRect(0, plot.top() - 6, plot.left() - 5, plot.height() + 12))
+                .count
+            > 20);
+    QVERIFY(scan(
+                image, [](QRgb p) { return qGray(p) < 60; },
+                QRect(plot.left() - 10, plot.bottom() + 5, plot.width() + 20,
+                      box.top() - plot.bottom() - 8))
+                .count
+            > 5);
 
     // Both lines, in their colours, where the values put them, and only in the plot area.
     const ColourScan red = scan(image, [](QRgb p) { return p == kRed; }, {}, {plot, legend});
@@ -230,33 +273,50 @@ void TChartTest::pictureOfRun() {
     QCOMPARE(green.outside, 0);
     for (double x : {(n - 1) / 4.0, 3 * (n - 1) / 4.0}) {
         QVERIFY2(hasColourNear(image, w.pixelAt(x, x), kRed), qPrintable(QString::number(x)));
-        QVERIFY2(hasColourNear(image, w.pixelAt(x, n - 1 - x), kGreen), qPrintable(QString::number(x)));
+        QVERIFY2(hasColourNear(image, w.pixelAt(x, n - 1 - x), kGreen),
+                 qPrintable(QString::number(x)));
     }
 }
 
-void TChartTest::newLineDrawnOverOld() {
+void TChartTest::newLineDrawnOverOld()
+{
     WindowChart w;
-    w.run(10, [](int j) { return j % 3 + 2; }, [](int j) { return j % 3 + 2; });
+    w.run(
+        10, [](int j) { return j % 3 + 2; }, [](int j) { return j % 3 + 2; });
     const QImage image = w.picture();
     const QRect plot = w.chart.plotArea();
-    QCOMPARE(scan(image, [](QRgb p) { return p == kRed; }, plot).count, 0);
-    QVERIFY(scan(image, [](QRgb p) { return p == kGreen; }, plot).count > 100);
+    QCOMPARE(scan(
+                 image, [](QRgb p) { return p == kRed; }, plot)
+                 .count,
+             0);
+    QVERIFY(scan(
+                image, [](QRgb p) { return p == kGreen; }, plot)
+                .count
+            > 100);
 }
 
-void TChartTest::linesStayInsidePlotArea() {
+void TChartTest::linesStayInsidePlotArea()
+{
     WindowChart w;
-    w.run(10, [](int j) { return j % 2 ? 1e6 : -1e6; }, [](int j) { return j * 3.0 - 5; });
+    w.run(
+        10, [](int j) { return j % 2 ? 1e6 : -1e6; }, [](int j) { return j * 3.0 - 5; });
     const QImage image = w.picture();
     const QRect plot = w.chart.plotArea();
     const QRect legendBand(0, plot.bottom() + 20, 568, 377 - plot.bottom() - 20);
     const ColourScan red = scan(image, [](QRgb p) { return p == kRed; }, {}, {plot, legendBand});
-    const ColourScan green = scan(image, [](QRgb p) { return p == kGreen; }, {}, {plot, legendBand});
-    QVERIFY(red.count - scan(image, [](QRgb p) { return p == kRed; }, legendBand).count > 100);
+    const ColourScan green = scan(image, [](QRgb p) { return p == kGreen; }, {},
+                                  {plot, legendBand});
+    QVERIFY(red.count
+                - scan(
+                      image, [](QRgb p) { return p == kRed; }, legendBand)
+                      .count
+            > 100);
     QCOMPARE(red.outside, 0);
     QCOMPARE(green.outside, 0);
 }
 
-void TChartTest::repaintsOncePerEventTurn() {
+void TChartTest::repaintsOncePerEventTurn()
+{
     WindowChart w;
     w.chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
@@ -264,35 +324,42 @@ void TChartTest::repaintsOncePerEventTurn() {
     PaintCounter counter;
     w.chart.installEventFilter(&counter);
 
-    w.chart.setLeftAxisMaximum(52);  // unchanged: no redraw
+    w.chart.setLeftAxisMaximum(52); // unchanged: no redraw
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 0);
 
-    w.run(52, [](int j) { return j; }, [](int j) { return 51 - j; });
-    QCOMPARE(counter.paints, 0);  // clearing and appending paint nothing themselves
+    w.run(
+        52, [](int j) { return j; }, [](int j) { return 51 - j; });
+    QCOMPARE(counter.paints, 0); // clearing and appending paint nothing themselves
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
 
-    w.pass(52, [](int j) { return j / 2.0; }, [](int j) { return j / 3.0; });
+    w.pass(
+        52, [](int j) { return j / 2.0; }, [](int j) { return j / 3.0; });
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 2);
     QVERIFY(hasColourNear(w.picture(), w.pixelAt(20, 10), kRed));
 }
 
 // The picture after two passes is the one a fresh chart draws for the second alone.
-void TChartTest::nextPassLeavesNoTraceOfLastOne() {
+void TChartTest::nextPassLeavesNoTraceOfLastOne()
+{
     WindowChart twice;
-    twice.run(52, [](int j) { return j % 7 * 8.0; }, [](int j) { return 51 - j; });
+    twice.run(
+        52, [](int j) { return j % 7 * 8.0; }, [](int j) { return 51 - j; });
     twice.picture();
-    twice.pass(52, [](int j) { return 20 + j % 3; }, [](int j) { return 30 - j % 4; });
+    twice.pass(
+        52, [](int j) { return 20 + j % 3; }, [](int j) { return 30 - j % 4; });
     WindowChart once;
-    once.run(52, [](int j) { return 20 + j % 3; }, [](int j) { return 30 - j % 4; });
+    once.run(
+        52, [](int j) { return 20 + j % 3; }, [](int j) { return 30 - j % 4; });
     QVERIFY(twice.picture() == once.picture());
 }
 
-void TChartTest::repaintedArea_data() {
+void TChartTest::repaintedArea_data()
+{
     QTest::addColumn<int>("firstN");
-    QTest::addColumn<bool>("setMaximum");  // as a Start does
+    QTest::addColumn<bool>("setMaximum"); // as a Start does
     QTest::addColumn<int>("secondN");
     QTest::addColumn<QString>("expected");
     QTest::newRow("same deck: plot area") << 10 << false << 10 << "plot";
@@ -304,7 +371,8 @@ void TChartTest::repaintedArea_data() {
 
 // Only the lines change in a pass, so the window repaints only the plot area; whatever
 // moves the axes repaints the whole chart.
-void TChartTest::repaintedArea() {
+void TChartTest::repaintedArea()
+{
     QFETCH(int, firstN);
     QFETCH(bool, setMaximum);
     QFETCH(int, secondN);
@@ -312,14 +380,17 @@ void TChartTest::repaintedArea() {
     WindowChart w;
     w.chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
-    w.run(firstN, [](int j) { return j % 5; }, [](int j) { return j % 7; });
+    w.run(
+        firstN, [](int j) { return j % 5; }, [](int j) { return j % 7; });
     QCoreApplication::processEvents();
     const QRect plot = w.chart.plotArea();
     PaintCounter counter;
     w.chart.installEventFilter(&counter);
 
-    if (setMaximum) w.chart.setLeftAxisMaximum(secondN);
-    w.pass(secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
+    if (setMaximum)
+        w.chart.setLeftAxisMaximum(secondN);
+    w.pass(
+        secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
     if (expected == "whole") {
@@ -338,14 +409,18 @@ void TChartTest::repaintedArea() {
     }
     // What the window shows equals a picture drawn afresh.
     WindowChart fresh;
-    fresh.run(secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
-    if (!setMaximum) fresh.chart.setLeftAxisMaximum(firstN);
+    fresh.run(
+        secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
+    if (!setMaximum)
+        fresh.chart.setLeftAxisMaximum(firstN);
     QVERIFY(w.picture() == fresh.picture());
 }
 
-void TChartTest::zoomRectangleShownWhileDragging() {
+void TChartTest::zoomRectangleShownWhileDragging()
+{
     WindowChart w;
-    w.run(10, [](int) { return 1; }, [](int) { return 1.5; });
+    w.run(
+        10, [](int) { return 1; }, [](int) { return 1.5; });
     const QRect plot = w.chart.plotArea();
     const QPoint from = plot.topLeft() + QPoint(100, 30);
     const QPoint to = from + QPoint(150, 80);
@@ -354,7 +429,7 @@ void TChartTest::zoomRectangleShownWhileDragging() {
     QImage image = w.picture();
     QCOMPARE(image.pixel(from.x() + 75, from.y()), kBlack);
     QCOMPARE(image.pixel(to.x(), from.y() + 40), kBlack);
-    QCOMPARE(w.chart.leftAxisMaximum(), 10.0);  // nothing zoomed before the release
+    QCOMPARE(w.chart.leftAxisMaximum(), 10.0); // nothing zoomed before the release
 
     QTest::mouseRelease(&w.chart, Qt::LeftButton, {}, to);
     QVERIFY(w.chart.isZoomed());
@@ -362,7 +437,8 @@ void TChartTest::zoomRectangleShownWhileDragging() {
     QVERIFY(image.pixel(from.x() + 75, from.y()) != kBlack);
 }
 
-void TChartTest::mouseDrags_data() {
+void TChartTest::mouseDrags_data()
+{
     QTest::addColumn<QPoint>("delta");
     QTest::addColumn<QString>("outcome");
     QTest::newRow("right and down: zoom") << QPoint(120, 80) << "zoom";
@@ -371,11 +447,13 @@ void TChartTest::mouseDrags_data() {
     QTest::newRow("16 pixels down: nothing") << QPoint(60, 16) << "nothing";
 }
 
-void TChartTest::mouseDrags() {
+void TChartTest::mouseDrags()
+{
     QFETCH(QPoint, delta);
     QFETCH(QString, outcome);
     WindowChart w;
-    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    w.run(
+        10, [](int j) { return j; }, [](int j) { return 9 - j; });
     const QRect plot = w.chart.plotArea();
     // Zoom in first, so that an undo shows.
     w.drag(Qt::LeftButton, plot.topLeft() + QPoint(20, 20), plot.bottomRight() - QPoint(20, 20));
@@ -399,7 +477,7 @@ void TChartTest::mouseDrags() {
         QCOMPARE(w.chart.leftAxisMinimum(), 0.0);
         QCOMPARE(w.chart.leftAxisMaximum(), 10.0);
         QCOMPARE(w.chart.bottomAxisMaximum(), 9.0);
-        w.oldLine->Add(3);  // the bottom axis follows the data again
+        w.oldLine->Add(3); // the bottom axis follows the data again
         QCOMPARE(w.chart.bottomAxisMaximum(), 10.0);
     } else {
         QCOMPARE(w.chart.leftAxisMinimum(), zoomedLeft[0]);
@@ -409,9 +487,11 @@ void TChartTest::mouseDrags() {
     }
 }
 
-void TChartTest::rightDragPans() {
+void TChartTest::rightDragPans()
+{
     WindowChart w;
-    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    w.run(
+        10, [](int j) { return j; }, [](int j) { return 9 - j; });
     const QRect plot = w.chart.plotArea();
     const double xPerPixel = 9.0 / (plot.right() - plot.left());
     const double yPerPixel = 10.0 / (plot.bottom() - plot.top());
@@ -430,9 +510,11 @@ void TChartTest::rightDragPans() {
     QVERIFY(hasColourNear(w.picture(), w.pixelAt(2.5, 6.5), kGreen));
 }
 
-void TChartTest::leavingPlotAreaEndsPan() {
+void TChartTest::leavingPlotAreaEndsPan()
+{
     WindowChart w;
-    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    w.run(
+        10, [](int j) { return j; }, [](int j) { return 9 - j; });
     const QRect plot = w.chart.plotArea();
     QTest::mousePress(&w.chart, Qt::RightButton, {}, plot.center());
     QTest::mouseMove(&w.chart, QPoint(plot.right() + 5, plot.center().y()));
@@ -444,9 +526,11 @@ void TChartTest::leavingPlotAreaEndsPan() {
 }
 
 // A zoom into the upper range, then a Start with a deck below the zoomed minimum.
-void TChartTest::maximumBelowZoomedMinimumRefused() {
+void TChartTest::maximumBelowZoomedMinimumRefused()
+{
     WindowChart w;
-    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    w.run(
+        10, [](int j) { return j; }, [](int j) { return 9 - j; });
     const QPoint from = (w.pixelAt(2, 9)).toPoint();
     const QPoint to = (w.pixelAt(7, 6)).toPoint();
     w.drag(Qt::LeftButton, from, to);
@@ -463,18 +547,19 @@ void TChartTest::maximumBelowZoomedMinimumRefused() {
     QCOMPARE(w.chart.leftAxisMinimum(), zoomedMinimum);
     QCOMPARE(w.chart.leftAxisMaximum(), zoomedMaximum);
 
-    w.chart.setLeftAxisMaximum(9);  // a Start above the zoomed minimum sets only the maximum
+    w.chart.setLeftAxisMaximum(9); // a Start above the zoomed minimum sets only the maximum
     QCOMPARE(w.chart.leftAxisMinimum(), zoomedMinimum);
     QCOMPARE(w.chart.leftAxisMaximum(), 9.0);
 
-    w.drag(Qt::LeftButton, to, from);  // undo
+    w.drag(Qt::LeftButton, to, from); // undo
     QCOMPARE(w.chart.leftAxisMinimum(), 0.0);
     QCOMPARE(w.chart.leftAxisMaximum(), 10.0);
     w.chart.setLeftAxisMaximum(4);
     QCOMPARE(w.chart.leftAxisMaximum(), 4.0);
 }
 
-void TChartTest::badPointIndexThrows() {
+void TChartTest::badPointIndexThrows()
+{
     WindowChart w;
     w.oldLine->Add(5);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, w.oldLine->YValue(1));
@@ -484,11 +569,13 @@ void TChartTest::badPointIndexThrows() {
 }
 
 // Too small for a plot area: the picture is still drawn, and drags do nothing.
-void TChartTest::tinyChartStaysSound() {
+void TChartTest::tinyChartStaysSound()
+{
     for (const QSize size : {QSize(40, 30), QSize(1, 1)}) {
         WindowChart w;
         w.chart.resize(size);
-        w.run(52, [](int j) { return j; }, [](int j) { return 1e300 * (j % 2 ? 1 : -1); });
+        w.run(
+            52, [](int j) { return j; }, [](int j) { return 1e300 * (j % 2 ? 1 : -1); });
         const QImage image = w.picture();
         QCOMPARE(image.size(), size);
         w.drag(Qt::LeftButton, QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1));
@@ -499,10 +586,13 @@ void TChartTest::tinyChartStaysSound() {
 
 // Run with QT_SCALE_FACTOR=2: the picture is drawn at the screen's own resolution, not
 // drawn at one pixel per point and scaled up.
-void TChartTest::crispAtDoublePixelRatio() {
+void TChartTest::crispAtDoublePixelRatio()
+{
     WindowChart w;
-    if (w.chart.devicePixelRatioF() != 2.0) QSKIP("needs a device pixel ratio of 2");
-    w.run(10, [](int j) { return j; }, [](int j) { return 9 - j; });
+    if (w.chart.devicePixelRatioF() != 2.0)
+        QSKIP("needs a device pixel ratio of 2");
+    w.run(
+        10, [](int j) { return j; }, [](int j) { return 9 - j; });
     const QPixmap pixmap = w.chart.grab();
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
@@ -514,7 +604,8 @@ void TChartTest::crispAtDoublePixelRatio() {
     for (int y = 0; y + 1 < titleBottom; y += 2)
         for (int x = 0; x + 1 < image.width(); x += 2) {
             const QRgb p = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p)
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p
+                || image.pixel(x + 1, y + 1) != p)
                 ++mixedBlocks;
         }
     QVERIFY2(mixedBlocks > 20, qPrintable(QString::number(mixedBlocks)));

@@ -333,7 +333,8 @@ void TSpinEditTest::refusedKeysStopAtTheField_data()
     QTest::addColumn<int>("pressesReachingDialog");
 
     QTest::newRow("return") << Qt::Key_Return << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("keypad enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    QTest::newRow("keypad enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << 0;
     QTest::newRow("letter") << Qt::Key_Q << Qt::KeyboardModifiers() << 0;
     QTest::newRow("blank") << Qt::Key_Space << Qt::KeyboardModifiers() << 0;
     // A key the editor ignores still travels on to the window; shows the counter sees presses.
@@ -391,17 +392,28 @@ void TSpinEditTest::leavingFieldClampsText_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<std::int32_t>("readAtClick");
 
-    QTest::newRow("above max") << 52 << "60" << "52" << 52;
-    QTest::newRow("one") << 52 << "1" << "2" << 2;
-    QTest::newRow("zero") << 52 << "0" << "2" << 2;
-    QTest::newRow("negative") << 52 << "-5" << "2" << 2;
-    QTest::newRow("int32 min") << 52 << "-2147483648" << "2" << 2;
-    QTest::newRow("hex above max") << 52 << "$FF" << "52" << 52;
-    QTest::newRow("hex inside kept") << 52 << "$10" << "$10" << 16;
-    QTest::newRow("inside kept") << 52 << "17" << "17" << 17;
-    QTest::newRow("empty kept") << 52 << "" << "" << 2;
-    QTest::newRow("decimal kept") << 52 << "1.5" << "1.5" << 2;
-    QTest::newRow("far above shuffle max") << 100000 << "999999" << "100000" << 100000;
+    QTest::newRow("above max") << 52 << "60"
+                               << "52" << 52;
+    QTest::newRow("one") << 52 << "1"
+                         << "2" << 2;
+    QTest::newRow("zero") << 52 << "0"
+                          << "2" << 2;
+    QTest::newRow("negative") << 52 << "-5"
+                              << "2" << 2;
+    QTest::newRow("int32 min") << 52 << "-2147483648"
+                               << "2" << 2;
+    QTest::newRow("hex above max") << 52 << "$FF"
+                                   << "52" << 52;
+    QTest::newRow("hex inside kept") << 52 << "$10"
+                                     << "$10" << 16;
+    QTest::newRow("inside kept") << 52 << "17"
+                                 << "17" << 17;
+    QTest::newRow("empty kept") << 52 << ""
+                                << "" << 2;
+    QTest::newRow("decimal kept") << 52 << "1.5"
+                                  << "1.5" << 2;
+    QTest::newRow("far above shuffle max") << 100000 << "999999"
+                                           << "100000" << 100000;
 }
 
 void TSpinEditTest::leavingFieldClampsText()
@@ -476,10 +488,10 @@ void TSpinEditTest::steps_data()
     QTest::newRow("up from hex") << 2 << 52 << 1 << "$10" << true << "17";
     QTest::newRow("increment past max") << 2 << 52 << 5 << "50" << true << "52";
     QTest::newRow("increment past min") << 2 << 52 << 5 << "4" << false << "2";
-    QTest::newRow("up at int32 max") << Int32Min << Int32Max << 1 << "2147483647" << true
-                                     << "2147483647";
-    QTest::newRow("down at int32 min") << Int32Min << Int32Max << 1 << "-2147483648" << false
-                                       << "-2147483648";
+    QTest::newRow("up at int32 max")
+        << Int32Min << Int32Max << 1 << "2147483647" << true << "2147483647";
+    QTest::newRow("down at int32 min")
+        << Int32Min << Int32Max << 1 << "-2147483648" << false << "-2147483648";
     QTest::newRow("largest increment down from int32 min")
         << Int32Min << Int32Max << Int32Max << "-2147483648" << false << "-2147483648";
     QTest::newRow("smallest increment up from int32 max")
@@ -508,8 +520,8 @@ void TSpinEditTest::steps()
             QTest::mouseClick(form.spin, Qt::LeftButton, {}, arrow.center());
         }
         QVERIFY2(form.spin->text() == expected,
-                 qPrintable(QStringLiteral("%1 gave %2")
-                                .arg(byKey ? "key" : "click", form.spin->text())));
+                 qPrintable(
+                     QStringLiteral("%1 gave %2").arg(byKey ? "key" : "click", form.spin->text())));
     }
 }
 

@@ -14,28 +14,30 @@
 
 namespace {
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
     ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 std::string title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t utf8)
 {
-    for (xcb_atom_t property : {xcb_atom_t{XCB_ATOM_WM_NAME}, internAtom(connection, "_NET_WM_NAME")}) {
+    for (xcb_atom_t property :
+         {xcb_atom_t{XCB_ATOM_WM_NAME}, internAtom(connection, "_NET_WM_NAME")}) {
         ReplyPtr<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(connection,
-                                   xcb_get_property(connection, 0, window, property,
-                                                    property == XCB_ATOM_WM_NAME ? xcb_atom_t{XCB_ATOM_STRING} : utf8,
-                                                    0, 1024),
-                                   nullptr),
+            xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, window, property,
+                                 property == XCB_ATOM_WM_NAME ? xcb_atom_t{XCB_ATOM_STRING} : utf8,
+                                 0, 1024),
+                nullptr),
             &std::free);
         if (reply && xcb_get_property_value_length(reply.get()) > 0)
             return {static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -47,7 +49,8 @@ std::string title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
 bool isViewable(xcb_connection_t* connection, xcb_window_t window)
 {
     ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
+                                        nullptr),
         &std::free);
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
@@ -56,8 +59,8 @@ bool isViewable(xcb_connection_t* connection, xcb_window_t window)
 xcb_window_t findWindow(xcb_connection_t* connection, xcb_window_t root, const std::string& wanted)
 {
     const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
-    ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr),
-                                          &std::free);
+    ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
     if (!tree)
         return XCB_WINDOW_NONE;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -111,7 +114,8 @@ int main(int argc, char** argv)
         message.type = protocols;
         message.data.data32[0] = deleteWindow;
         message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
         xcb_flush(connection);
         for (int wait = 0; wait < 20; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -6,12 +6,11 @@
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QImage>
-#include <QAbstractTextDocumentLayout>
-#include <QTextLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace {
@@ -31,7 +31,8 @@ QString focusedControl()
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr)
         return QStringLiteral("(none)");
-    if (auto* spin = qobject_cast<TSpinEdit*>(focus->parentWidget()); spin && spin->lineEdit() == focus)
+    if (auto* spin = qobject_cast<TSpinEdit*>(focus->parentWidget());
+        spin && spin->lineEdit() == focus)
         return spin->objectName();
     return focus->objectName();
 }
@@ -100,10 +101,13 @@ void TForm1LayoutTest::controls_data()
     row("SpinEdit1", "TSpinEdit", {112, 328, 41, 22}, QStringLiteral("50"));
     row("SpinEdit2", "TSpinEdit", {112, 360, 57, 22}, QStringLiteral("500"));
     row("ListBox1", "QListWidget", {312, 416, 241, 97}, {});
-    row("ShowVarBox", "QCheckBox", {32, 496, 257, 17}, QStringLiteral("Display 1st 100  cum. variance values"));
+    row("ShowVarBox", "QCheckBox", {32, 496, 257, 17},
+        QStringLiteral("Display 1st 100  cum. variance values"));
     row("Memo1", "QPlainTextEdit", {8, 8, 193, 265}, {});
-    row("ShowDetailbox", "QCheckBox", {32, 520, 193, 17}, QStringLiteral("Display 1st 100 results"));
-    row("ResetBox", "QCheckBox", {32, 472, 257, 17}, QStringLiteral("Reset deck after each shuffle"));
+    row("ShowDetailbox", "QCheckBox", {32, 520, 193, 17},
+        QStringLiteral("Display 1st 100 results"));
+    row("ResetBox", "QCheckBox", {32, 472, 257, 17},
+        QStringLiteral("Reset deck after each shuffle"));
     row("StaticText1", "TStaticText", {0, 546, 792, 20},
         QStringLiteral("Card shuffling experiment \u2014 made by the Card Shuffle developers"));
 }
@@ -156,8 +160,9 @@ void TForm1LayoutTest::labelsFitTheirText()
     QVERIFY2(label->width() >= textWidth && label->width() <= textWidth + 2,
              qPrintable(QStringLiteral("width %1 for text %2").arg(label->width()).arg(textWidth)));
     const int textHeight = label->fontMetrics().height();
-    QVERIFY2(label->height() >= textHeight && label->height() <= textHeight + 2,
-             qPrintable(QStringLiteral("height %1 for text %2").arg(label->height()).arg(textHeight)));
+    QVERIFY2(
+        label->height() >= textHeight && label->height() <= textHeight + 2,
+        qPrintable(QStringLiteral("height %1 for text %2").arg(label->height()).arg(textHeight)));
 }
 
 void TForm1LayoutTest::settings()
@@ -267,11 +272,14 @@ void TForm1LayoutTest::explanatoryText()
     // No scroll bars: every line must show as typed, without wrapping, inside the box.
     qreal textHeight = 2 * memo->document()->documentMargin();
     for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
-        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(QStringLiteral("wrapped: ") + block.text()));
+        QVERIFY2(block.layout()->lineCount() == 1,
+                 qPrintable(QStringLiteral("wrapped: ") + block.text()));
         textHeight += memo->document()->documentLayout()->blockBoundingRect(block).height();
     }
-    QVERIFY2(textHeight <= memo->viewport()->height(),
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(textHeight).arg(memo->viewport()->height())));
+    QVERIFY2(
+        textHeight <= memo->viewport()->height(),
+        qPrintable(
+            QStringLiteral("%1 of %2 pixels").arg(textHeight).arg(memo->viewport()->height())));
 
     // Enter starts a new line in it; Tab leaves it.
     memo->setFocus();
@@ -288,8 +296,8 @@ void TForm1LayoutTest::fonts()
     const QFont font = window->font();
     QCOMPARE(font.families().value(0), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pixelSize(), 11);
-    for (QWidget* control : std::initializer_list<QWidget*>{window->StartBtn, window->Countlbl, window->Memo1,
-                                                            window->ListBox1, window->ResetBox})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window->StartBtn, window->Countlbl, window->Memo1, window->ListBox1, window->ResetBox})
         QCOMPARE(control->font().pixelSize(), 11);
 
     const QFont credit = window->StaticText1->font();
@@ -315,16 +323,17 @@ void TForm1LayoutTest::tabRound_data()
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("round");
 
-    const QStringList idle = {"SpinEdit1", "SpinEdit2", "ListBox1", "ShowVarBox", "Memo1",
-                              "ShowDetailbox", "ResetBox", "StartBtn"};
-    const QStringList running = {"SpinEdit1", "StopBtn", "SpinEdit2", "ListBox1", "ShowVarBox",
-                                 "Memo1", "ShowDetailbox", "ResetBox", "StartBtn"};
+    const QStringList idle = {"SpinEdit1", "SpinEdit2",     "ListBox1", "ShowVarBox",
+                              "Memo1",     "ShowDetailbox", "ResetBox", "StartBtn"};
+    const QStringList running = {"SpinEdit1",     "StopBtn",    "SpinEdit2",
+                                 "ListBox1",      "ShowVarBox", "Memo1",
+                                 "ShowDetailbox", "ResetBox",   "StartBtn"};
 
     QTest::newRow("idle") << false << false << idle;
     QTest::newRow("Stop shown") << true << false << running;
-    QTest::newRow("idle, backwards") << false << true
-                                     << QStringList{"ResetBox", "ShowDetailbox", "Memo1", "ShowVarBox",
-                                                    "ListBox1", "SpinEdit2", "SpinEdit1", "StartBtn"};
+    QTest::newRow("idle, backwards")
+        << false << true << QStringList{"ResetBox", "ShowDetailbox", "Memo1",     "ShowVarBox",
+                                        "ListBox1", "SpinEdit2",     "SpinEdit1", "StartBtn"};
 }
 
 void TForm1LayoutTest::tabRound()
@@ -338,7 +347,8 @@ void TForm1LayoutTest::tabRound()
     window->StartBtn->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < round.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
         visited.append(focusedControl());
     }
     QCOMPARE(visited, round);

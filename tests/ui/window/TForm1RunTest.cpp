@@ -25,8 +25,8 @@ namespace {
 enum class Action { ClickStop, EnterOnStop, TypeTarget, CloseWindow, CheckDetailBox };
 
 // Sets up a run without touching the keyboard focus.
-void prepare(TForm1& form, int deckSize, const QString& target, bool reset = true, bool detail = false,
-             bool variance = false)
+void prepare(TForm1& form, int deckSize, const QString& target, bool reset = true,
+             bool detail = false, bool variance = false)
 {
     form.SpinEdit1->setValue(deckSize);
     form.SpinEdit2->setText(target);
@@ -57,7 +57,8 @@ void verifyLine(TLineSeries* series, int deckSize)
     for (int k = 0; k < deckSize; ++k) {
         QCOMPARE(series->XValue(k), double(k));
         const double y = series->YValue(k);
-        QVERIFY2(y >= 0 && y <= deckSize - 1, qPrintable(QStringLiteral("y %1 at %2").arg(y).arg(k)));
+        QVERIFY2(y >= 0 && y <= deckSize - 1,
+                 qPrintable(QStringLiteral("y %1 at %2").arg(y).arg(k)));
         total += y;
     }
     QVERIFY(qAbs(total / deckSize - (deckSize - 1) / 2.0) < 1e-9);
@@ -182,14 +183,14 @@ void TForm1RunTest::wholeRun_data()
     QTest::addColumn<int>("detailLines");
     QTest::addColumn<int>("varianceLines");
 
-    QTest::newRow("2 cards, 3 passes, no lists") << 2 << 3 << true << false << false
-                                                 << "Mean card value:  0.5" << 0 << 0;
-    QTest::newRow("50 cards, 150 passes, both lists") << 50 << 150 << true << true << true
-                                                      << "Mean card value: 24.5" << 100 << 100;
-    QTest::newRow("52 cards, 40 passes, details, no reset") << 52 << 40 << false << true << false
-                                                            << "Mean card value: 25.5" << 40 << 0;
-    QTest::newRow("3 cards, 120 passes, variances") << 3 << 120 << true << false << true
-                                                    << "Mean card value:  1.0" << 0 << 100;
+    QTest::newRow("2 cards, 3 passes, no lists")
+        << 2 << 3 << true << false << false << "Mean card value:  0.5" << 0 << 0;
+    QTest::newRow("50 cards, 150 passes, both lists")
+        << 50 << 150 << true << true << true << "Mean card value: 24.5" << 100 << 100;
+    QTest::newRow("52 cards, 40 passes, details, no reset")
+        << 52 << 40 << false << true << false << "Mean card value: 25.5" << 40 << 0;
+    QTest::newRow("3 cards, 120 passes, variances")
+        << 3 << 120 << true << false << true << "Mean card value:  1.0" << 0 << 100;
 }
 
 void TForm1RunTest::wholeRun()
@@ -227,7 +228,8 @@ void TForm1RunTest::wholeRun()
     }
     static const QRegularExpression varianceText(
         QStringLiteral("^Variance from expected: Old: *\\d+\\.\\d  New: +\\d+\\.\\d$"));
-    QVERIFY2(varianceText.match(window->VarLbl->text()).hasMatch(), qPrintable(window->VarLbl->text()));
+    QVERIFY2(varianceText.match(window->VarLbl->text()).hasMatch(),
+             qPrintable(window->VarLbl->text()));
     QCOMPARE(window->VarLbl->size(), QSize(121, 41));
 
     QCOMPARE(window->Chart1->leftAxisMaximum(), double(deckSize));
@@ -298,7 +300,8 @@ void TForm1RunTest::decimalSeparator_data()
     QTest::newRow("C") << QLocale::c() << ".";
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ",";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << ".";
-    QTest::newRow("Arabic, Egypt, two UTF-8 bytes") << QLocale(QLocale::Arabic, QLocale::Egypt) << "\u066B";
+    QTest::newRow("Arabic, Egypt, two UTF-8 bytes")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << "\u066B";
 }
 
 void TForm1RunTest::decimalSeparator()
@@ -315,7 +318,8 @@ void TForm1RunTest::runUsesTheLocalesSeparator()
     prepare(*window, 50, QStringLiteral("2"), true, false, true);
     clickStart(*window);
     QCOMPARE(window->MeanLbl->text(), QStringLiteral("Mean card value: 24,5"));
-    QVERIFY2(window->ListBox1->item(0)->text().contains(QLatin1Char(',')), "variance line with a comma");
+    QVERIFY2(window->ListBox1->item(0)->text().contains(QLatin1Char(',')),
+             "variance line with a comma");
     QVERIFY(!window->VarLbl->text().contains(QLatin1Char('.')));
 }
 
@@ -331,13 +335,16 @@ void TForm1RunTest::eventsDuringRun_data()
     QTest::addColumn<int>("tag");
 
     QTest::newRow("Stop clicked") << 150 << Action::ClickStop << 3 << "" << 3 << 0 << true << 1;
-    QTest::newRow("Enter on the focused Stop") << 150 << Action::EnterOnStop << 2 << "" << 2 << 0 << true << 1;
-    QTest::newRow("target lowered to the passes done") << 150 << Action::TypeTarget << 5 << "5" << 5 << 0
-                                                       << true << 0;
-    QTest::newRow("first digit of 1000 typed") << 150 << Action::TypeTarget << 4 << "1" << 4 << 0 << true << 0;
+    QTest::newRow("Enter on the focused Stop")
+        << 150 << Action::EnterOnStop << 2 << "" << 2 << 0 << true << 1;
+    QTest::newRow("target lowered to the passes done")
+        << 150 << Action::TypeTarget << 5 << "5" << 5 << 0 << true << 0;
+    QTest::newRow("first digit of 1000 typed")
+        << 150 << Action::TypeTarget << 4 << "1" << 4 << 0 << true << 0;
     QTest::newRow("target emptied") << 150 << Action::TypeTarget << 4 << "" << 4 << 0 << true << 0;
     QTest::newRow("target raised") << 6 << Action::TypeTarget << 3 << "9" << 9 << 0 << true << 0;
-    QTest::newRow("detail box checked") << 6 << Action::CheckDetailBox << 3 << "" << 6 << 3 << true << 0;
+    QTest::newRow("detail box checked")
+        << 6 << Action::CheckDetailBox << 3 << "" << 6 << 3 << true << 0;
     QTest::newRow("window closed") << 150 << Action::CloseWindow << 4 << "" << 4 << 0 << false << 1;
 }
 
@@ -524,11 +531,16 @@ void TForm1RunTest::typedDeckSize_data()
     QTest::addColumn<QString>("textAfterStart");
     QTest::addColumn<int>("deckSize");
 
-    QTest::newRow("60 becomes 52") << "60" << "52" << 52;
-    QTest::newRow("1 becomes 2") << "1" << "2" << 2;
-    QTest::newRow("0 becomes 2") << "0" << "2" << 2;
-    QTest::newRow("emptied stays empty, reads 2") << "" << "" << 2;
-    QTest::newRow("7 stays") << "7" << "7" << 7;
+    QTest::newRow("60 becomes 52") << "60"
+                                   << "52" << 52;
+    QTest::newRow("1 becomes 2") << "1"
+                                 << "2" << 2;
+    QTest::newRow("0 becomes 2") << "0"
+                                 << "2" << 2;
+    QTest::newRow("emptied stays empty, reads 2") << ""
+                                                  << "" << 2;
+    QTest::newRow("7 stays") << "7"
+                             << "7" << 7;
 }
 
 void TForm1RunTest::typedDeckSize()
@@ -554,7 +566,8 @@ void TForm1RunTest::typedDeckSize()
     QCOMPARE(ShownPasses(*window), 3);
     QCOMPARE(window->Series1->Count(), deckSize);
     QCOMPARE(window->Chart1->leftAxisMaximum(), double(deckSize));
-    QCOMPARE(window->MeanLbl->text(), QStringLiteral("Mean card value: %1").arg((deckSize - 1) / 2.0, 4, 'f', 1));
+    QCOMPARE(window->MeanLbl->text(),
+             QStringLiteral("Mean card value: %1").arg((deckSize - 1) / 2.0, 4, 'f', 1));
 }
 
 void TForm1RunTest::refusedMaximumShowsErrorBox()
@@ -575,7 +588,8 @@ void TForm1RunTest::refusedMaximumShowsErrorBox()
     QTest::mouseMove(chart, to);
     QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
     const double zoomedMinimum = chart->leftAxisMinimum();
-    QVERIFY2(zoomedMinimum > 10, qPrintable(QStringLiteral("minimum %1 after the drag").arg(zoomedMinimum)));
+    QVERIFY2(zoomedMinimum > 10,
+             qPrintable(QStringLiteral("minimum %1 after the drag").arg(zoomedMinimum)));
 
     window->StopBtn->click(); // sets the stop flag, which the refused Start leaves alone
     QCOMPARE(window->Tag, 1);
