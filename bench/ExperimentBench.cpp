@@ -1,7 +1,9 @@
-// Speed of the core: one shuffle of each kind, one draw, and one whole pass of a run at
-// N = 52 against a view that does nothing but still gets every text formatted.
+// Speed of the core: one shuffle of each kind, one draw, one whole pass of a run at
+// N = 52 against a view that does nothing but still gets every text formatted, and the
+// significance text that every pass builds.
 #include "Deck.h"
 #include "ExperimentRun.h"
+#include "ExperimentTexts.h"
 #include "ExperimentView.h"
 #include "RandomSource.h"
 
@@ -77,6 +79,10 @@ public:
     void setMeanText(const std::string& text) override { textBytes += text.size(); }
     void setCountText(const std::string& text) override { textBytes += text.size(); }
     void setVarianceText(const std::string& text) override { textBytes += text.size(); }
+    void setPassFigures(const PassFigures& figures) override
+    {
+        textBytes += figures.significanceText.size();
+    }
     void processEvents() override {}
     void hideStopButton() override {}
 };
@@ -96,6 +102,18 @@ void BM_RunPass(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunPass)->Unit(benchmark::kMicrosecond);
+
+// The significance text of one pass: two chi-square tails and their texts, for deviation
+// sums of a fair and a biased shuffle at N = 52 after 1000 passes.
+void BM_SignificanceText(benchmark::State& state)
+{
+    Extended fair = 111.8L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SignificanceText(52, 1000, 160.3L, fair, "."));
+        fair += 1e-6L; // a new value every time, as in a run
+    }
+}
+BENCHMARK(BM_SignificanceText);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ExperimentTexts.h"
 
+#include "Significance.h"
 #include "TextFormat.h"
 
 namespace {
@@ -12,6 +13,20 @@ void appendDeviationSums(std::string& text, Extended oldVariance, Extended newVa
         .append(FormatFixed1(oldVariance, 5, separator))
         .append("  New: ")
         .append(FormatFixed1(newVariance, 5, separator));
+}
+
+// "Old: χ²(49) = 47.2, p = 0.53: consistent with a fair shuffle"
+void appendSignificanceLine(std::string& text, const char* method, const Significance& figure,
+                            const std::string& separator)
+{
+    text.append(method)
+        .append(": \u03c7\u00b2(")
+        .append(FormatInt(figure.degreesOfFreedom))
+        .append(") = ")
+        .append(FormatFixed1(figure.statistic, 0, separator))
+        .append(", ")
+        .append(FormatPValue(figure.pValue, separator))
+        .append(IsBiased(figure) ? ": biased" : ": consistent with a fair shuffle");
 }
 
 } // namespace
@@ -46,6 +61,23 @@ std::string VarianceLine(std::int32_t shuffleCount, Extended oldVariance, Extend
     text.reserve(64);
     text.append(FormatInt(shuffleCount, 4)).append(":  Variance: ");
     appendDeviationSums(text, oldVariance, newVariance, separator);
+    return text;
+}
+
+std::string SignificanceText(std::int32_t deckSize, std::int32_t passes, Extended oldVariance,
+                             Extended newVariance, const std::string& separator)
+{
+    std::string text;
+    text.reserve(192);
+    appendSignificanceLine(text, "Old", FairShuffleSignificance(deckSize, passes, oldVariance),
+                           separator);
+    text.push_back('\n');
+    appendSignificanceLine(text, "New", FairShuffleSignificance(deckSize, passes, newVariance),
+                           separator);
+    static_assert(BiasedBelow == 0.001, "the reading rule below names the threshold");
+    text.append("\np: the chance that a fair shuffle strays this far; \"biased\" when p < 0")
+        .append(separator)
+        .append("001");
     return text;
 }
 

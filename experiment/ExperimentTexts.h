@@ -12,5 +12,13 @@ std::string CountText(std::int32_t shuffleCount);
 std::string VarianceText(Extended oldVariance, Extended newVariance, const std::string& separator);
 std::string VarianceLine(std::int32_t shuffleCount, Extended oldVariance, Extended newVariance,
                          const std::string& separator);
+// Whether each method's deviation sum after `passes` passes of a `deckSize`-card deck is
+// more than chance (FairShuffleSignificance), a line each, and the rule for reading it:
+//   Old: χ²(49) = 1234.5, p < 1e-300: biased
+//   New: χ²(49) = 47.2, p = 0.53: consistent with a fair shuffle
+//   p: the chance that a fair shuffle strays this far; "biased" when p < 0.001
+// The statistic has one decimal as FormatFixed1 gives it, p is as FormatPValue gives it.
+std::string SignificanceText(std::int32_t deckSize, std::int32_t passes, Extended oldVariance,
+                             Extended newVariance, const std::string& separator);
 // The deck's values in order, each preceded by a comma.
 std::string DetailLine(const Tdeck& deck);

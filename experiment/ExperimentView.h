@@ -6,6 +6,15 @@
 // The chart's two lines: the old shuffle's and the new shuffle's averages.
 enum class ChartLine { Old, New };
 
+// What the window shows of a pass beyond its three texts.
+struct PassFigures {
+    // Whether each method's deviation sum is more than chance (SignificanceText): the
+    // variance text's tooltip and accessible description.
+    std::string significanceText;
+    // (N - 1)/2, which the chart names in its readout under the pointer.
+    double expectedMean = 0;
+};
+
 // Everything a run asks of the window, in the order a run first uses it. The run reads
 // its inputs and shows its progress only through these operations, so any supplier
 // (the real window, a recording fake in the tests) can drive it.
@@ -30,6 +39,7 @@ public:
     virtual void setMeanText(const std::string& text) = 0; // 14
     virtual void setCountText(const std::string& text) = 0; // 15
     virtual void setVarianceText(const std::string& text) = 0; // 16
-    virtual void processEvents() = 0; // 17
-    virtual void hideStopButton() = 0; // 18
+    virtual void setPassFigures(const PassFigures& figures) = 0; // 17
+    virtual void processEvents() = 0; // 18
+    virtual void hideStopButton() = 0; // 19
 };

@@ -161,6 +161,32 @@ std::string FormatFixed1FromDigits(Extended value, int width, std::string_view d
     return tenthsText(negative, significant, decimalSeparator, width);
 }
 
+std::string FormatPValue(double p, std::string_view decimalSeparator)
+{
+    if (std::isnan(p))
+        return "p = NAN";
+    if (!(p >= 1e-300))
+        return "p < 1e-300";
+    // to_chars, unlike printf, writes a point whatever the C locale says. The buffer
+    // holds even the largest double with two decimals.
+    std::array<char, 320> buffer{};
+    const auto [end, error] = p >= 0.01
+        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), p, std::chars_format::fixed,
+                        2)
+        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), p,
+                        std::chars_format::scientific, 1);
+    if (error != std::errc{})
+        return "p = ?";
+    std::string text = "p = ";
+    for (const char* c = buffer.data(); c != end; ++c) {
+        if (*c == '.')
+            text.append(decimalSeparator);
+        else
+            text.push_back(*c);
+    }
+    return text;
+}
+
 std::string FormatInt(std::int32_t value, int width)
 {
     std::array<char, 16> buffer{};

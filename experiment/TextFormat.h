@@ -18,5 +18,10 @@ std::string FormatFixed1(Extended value, int width, std::string_view decimalSepa
 // this path where its faster exact one cannot settle the result.
 std::string FormatFixed1FromDigits(Extended value, int width, std::string_view decimalSeparator);
 
+// A p-value as the significance text shows it, rounded to nearest: "p = 0.53", two
+// decimals, from 0.01 up; "p = 3.2e-07", two significant digits, from 1e-300 up to
+// 0.01; "p < 1e-300" below that, zero included. `decimalSeparator` replaces the point.
+std::string FormatPValue(double p, std::string_view decimalSeparator);
+
 // "%<width>d": the whole number right-aligned in at least `width` characters.
 std::string FormatInt(std::int32_t value, int width = 0);

@@ -1,5 +1,6 @@
 #include "ExperimentRun.h"
 #include "AxisRangeError.h"
+#include "ExperimentTexts.h"
 #include "RandomSource.h"
 #include "RecordingView.h"
 #include "ScriptedSource.h"
@@ -45,26 +46,17 @@ TEST_F(ExperimentRunTest, OnePassCallsTheViewInOrder)
 
     std::vector<std::string> expected = preparationCalls(2);
     const std::vector<std::string> pass{
-        "stopFlag",
-        "shuffleTarget",
-        "resetOption",
-        "clearLine Old",
-        "clearLine New",
-        "appendPoint Old",
-        "appendPoint New",
-        "appendPoint Old",
-        "appendPoint New",
-        "detailOption",
-        "appendResult ,1,0",
-        "varianceOption",
-        "appendResult    1:  Variance: Old:  0.5  New:   0.5",
-        "setMeanText Mean card value:  0.5",
+        "stopFlag", "shuffleTarget", "resetOption", "clearLine Old", "clearLine New",
+        "appendPoint Old", "appendPoint New", "appendPoint Old", "appendPoint New", "detailOption",
+        "appendResult ,1,0", "varianceOption",
+        "appendResult    1:  Variance: Old:  0.5  New:   0.5", "setMeanText Mean card value:  0.5",
         "setCountText After 1 shuffles",
         "setVarianceText Variance from expected: Old:  0.5  New:   0.5",
-        "processEvents",
-        "stopFlag",
-        "shuffleTarget",
-        "hideStopButton"};
+        // One pass of 2 cards: T = 12 * 1 * 0.5 / 6 = 1, p = erfc(sqrt(1/2)).
+        "setPassFigures 0.500000 Old: \u03c7\u00b2(1) = 1.0, p = 0.32: consistent with a fair "
+        "shuffle\nNew: \u03c7\u00b2(1) = 1.0, p = 0.32: consistent with a fair shuffle\np: the "
+        "chance that a fair shuffle strays this far; \"biased\" when p < 0.001",
+        "processEvents", "stopFlag", "shuffleTarget", "hideStopButton"};
     expected.insert(expected.end(), pass.begin(), pass.end());
     EXPECT_EQ(view.log, expected);
     EXPECT_EQ(view.oldLine, (std::vector<double>{1, 0}));
@@ -266,6 +258,41 @@ TEST_F(ExperimentRunTest, SumsAndAveragesKeepTheirTotals)
             std::sort(sorted.begin(), sorted.end());
             EXPECT_EQ(sorted, (Tdeck{0, 1, 2, 3, 4, 5, 6}));
         }
+    }
+}
+
+// Every pass hands the window the significance of that pass's own deviation sums, with
+// the run's decimal separator, and the run's expected mean.
+TEST_F(ExperimentRunTest, EveryPassShowsTheSignificanceOfItsOwnSums)
+{
+    Xoshiro256Source generator(5);
+    ScopedRandomSource scoped(generator);
+    for (const bool reset : {true, false}) {
+        RecordingView v;
+        v.deckSizeValue = 7;
+        v.targetValue = 40;
+        v.reset = reset;
+        int checked = 0;
+        v.onProcessEvents = [&](RecordingView& shown) {
+            const auto deviationSum = [&](const Tdeck& sums) {
+                Extended sum = 0;
+                for (const std::int32_t total : sums) {
+                    const Extended deviation = static_cast<Extended>(total) / shown.passes - 3;
+                    sum = deviation * deviation + sum;
+                }
+                return sum;
+            };
+            EXPECT_EQ(shown.figures.significanceText,
+                      SignificanceText(7, shown.passes, deviationSum(arrays.OldSums),
+                                       deviationSum(arrays.NewSums), ","))
+                << "pass " << shown.passes;
+            EXPECT_EQ(shown.figures.expectedMean, 3.0);
+            ++checked;
+        };
+        RunExperiment(v, arrays, ",");
+        EXPECT_EQ(checked, 40);
+        EXPECT_NE(v.figures.significanceText.find("p = 0,"), std::string::npos)
+            << v.figures.significanceText;
     }
 }
 

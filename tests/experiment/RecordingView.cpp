@@ -100,6 +100,13 @@ void RecordingView::setVarianceText(const std::string& text)
     varianceText = text;
 }
 
+void RecordingView::setPassFigures(const PassFigures& passFigures)
+{
+    log.push_back("setPassFigures " + std::to_string(passFigures.expectedMean) + " "
+                  + passFigures.significanceText);
+    figures = passFigures;
+}
+
 void RecordingView::processEvents()
 {
     log.emplace_back("processEvents");

@@ -28,6 +28,7 @@ public:
     std::vector<double> oldLine, newLine;
     std::vector<std::string> results;
     std::string meanText, countText, varianceText;
+    PassFigures figures;
     int passes = 0;
     std::vector<std::string> log;
 
@@ -47,6 +48,7 @@ public:
     void setMeanText(const std::string& text) override;
     void setCountText(const std::string& text) override;
     void setVarianceText(const std::string& text) override;
+    void setPassFigures(const PassFigures& figures) override;
     void processEvents() override;
     void hideStopButton() override;
 };

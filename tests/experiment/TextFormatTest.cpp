@@ -121,6 +121,104 @@ TEST(FormatIntTest, Formats)
     EXPECT_EQ(FormatInt(7), "7");
 }
 
+struct PValueCase {
+    const char* name;
+    double p;
+    const char* separator;
+    const char* expected;
+    friend void PrintTo(const PValueCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FormatPValueTest : public ::testing::TestWithParam<PValueCase> {};
+
+TEST_P(FormatPValueTest, Formats)
+{
+    const PValueCase& c = GetParam();
+    EXPECT_EQ(FormatPValue(c.p, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatPValueTest,
+    ::testing::Values(
+        PValueCase{"TwoDecimals", 0.53, ".", "p = 0.53"},
+        PValueCase{"RoundsToNearest", 0.546366, ".", "p = 0.55"},
+        PValueCase{"RoundsDown", 0.5449, ".", "p = 0.54"}, PValueCase{"One", 1.0, ".", "p = 1.00"},
+        PValueCase{"NearlyOne", 0.9999, ".", "p = 1.00"},
+        PValueCase{"HundredthIsStillFixed", 0.01, ".", "p = 0.01"},
+        PValueCase{"BelowAHundredthIsScientific", 0.0099, ".", "p = 9.9e-03"},
+        PValueCase{"ScientificCarry", 0.00999, ".", "p = 1.0e-02"},
+        PValueCase{"AtTheBiasLine", 0.001, ".", "p = 1.0e-03"},
+        PValueCase{"Small", 3.2e-7, ".", "p = 3.2e-07"},
+        PValueCase{"ThreeDigitExponent", 2.65495538858e-226, ".", "p = 2.7e-226"},
+        PValueCase{"AtTheFloor", 1e-300, ".", "p = 1.0e-300"},
+        PValueCase{"BelowTheFloor", 9.99e-301, ".", "p < 1e-300"},
+        PValueCase{"Subnormal", 4.9e-324, ".", "p < 1e-300"},
+        PValueCase{"Zero", 0.0, ".", "p < 1e-300"}, PValueCase{"Negative", -0.5, ".", "p < 1e-300"},
+        PValueCase{"CommaFixed", 0.53, ",", "p = 0,53"},
+        PValueCase{"CommaScientific", 3.2e-7, ",", "p = 3,2e-07"},
+        PValueCase{"FloorHasNoSeparator", 0.0, ",", "p < 1e-300"},
+        PValueCase{"MultiByteSeparator", 0.25, "\u066b", "p = 0\u066b25"},
+        PValueCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), ".", "p = NAN"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Not a probability, but still written out whole.
+TEST(FormatPValueTest, TheLargestDoubleFitsTheBuffer)
+{
+    const std::string text = FormatPValue(std::numeric_limits<double>::max(), ".");
+    EXPECT_EQ(text.substr(0, 21), "p = 17976931348623157");
+    EXPECT_EQ(text.size(), 4U + 309U + 3U);
+    EXPECT_EQ(text.substr(text.size() - 3), ".00");
+}
+
+struct SignificanceCase {
+    const char* name;
+    std::int32_t deckSize;
+    std::int32_t passes;
+    Extended oldVariance;
+    Extended newVariance;
+    const char* separator;
+    const char* expected;
+    friend void PrintTo(const SignificanceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SignificanceTextTest : public ::testing::TestWithParam<SignificanceCase> {};
+
+TEST_P(SignificanceTextTest, Writes)
+{
+    const SignificanceCase& c = GetParam();
+    EXPECT_EQ(SignificanceText(c.deckSize, c.passes, c.oldVariance, c.newVariance, c.separator),
+              c.expected);
+}
+
+// A deviation sum S after k passes of N cards has T = 12 k S / (N (N + 1)): at N = 50 and
+// k = 100, S = 2623.3125 gives 1234.5 and S = 4250 gives 2000.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignificanceTextTest,
+    ::testing::Values(
+        SignificanceCase{"BiasedAndFair", 50, 100, 2623.3125L, 100.3L, ".",
+                         "Old: \u03c7\u00b2(49) = 1234.5, p = 2.7e-226: biased\n"
+                         "New: \u03c7\u00b2(49) = 47.2, p = 0.55: consistent with a fair shuffle\n"
+                         "p: the chance that a fair shuffle strays this far; \"biased\" when p < "
+                         "0.001"},
+        SignificanceCase{"BelowTheFloor", 50, 100, 4250.0L, 104.125L, ",",
+                         "Old: \u03c7\u00b2(49) = 2000,0, p < 1e-300: biased\n"
+                         "New: \u03c7\u00b2(49) = 49,0, p = 0,47: consistent with a fair shuffle\n"
+                         "p: the chance that a fair shuffle strays this far; \"biased\" when p < "
+                         "0,001"},
+        // At 49 degrees of freedom p = 0.001 at T = 85.3506: 85.36 is biased, 85.34 not.
+        SignificanceCase{
+            "EitherSideOfTheLine", 50, 1200, 85.36L * 2550 / 14400, 85.34L * 2550 / 14400, ".",
+            "Old: \u03c7\u00b2(49) = 85.4, p = 1.0e-03: biased\n"
+            "New: \u03c7\u00b2(49) = 85.3, p = 1.0e-03: consistent with a fair shuffle\n"
+            "p: the chance that a fair shuffle strays this far; \"biased\" when p < "
+            "0.001"},
+        SignificanceCase{"TwoCardsNoDeviation", 2, 7, 0.0L, 0.5L, ".",
+                         "Old: \u03c7\u00b2(1) = 0.0, p = 1.00: consistent with a fair shuffle\n"
+                         "New: \u03c7\u00b2(1) = 7.0, p = 8.2e-03: consistent with a fair shuffle\n"
+                         "p: the chance that a fair shuffle strays this far; \"biased\" when p < "
+                         "0.001"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ExperimentTextsTest, RunTexts)
 {
     EXPECT_EQ(MeanText(0.5L, "."), "Mean card value:  0.5");

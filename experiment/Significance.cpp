@@ -1,0 +1,43 @@
+#include "Significance.h"
+
+#include <boost/math/special_functions/gamma.hpp>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+double ChiSquareUpperTail(std::int32_t degreesOfFreedom, Extended statistic)
+{
+    if (degreesOfFreedom < 1)
+        throw std::invalid_argument("a chi-square law needs at least one degree of freedom, not "
+                                    + std::to_string(degreesOfFreedom));
+    if (!(statistic >= 0) || !std::isfinite(statistic))
+        throw std::invalid_argument("a chi-square statistic is a finite value of at least 0");
+    // Q(df/2, T/2), the regularized upper incomplete gamma function, in double (which
+    // Boost evaluates in long double internally). Beyond the range of a double the tail
+    // is far below anything a double holds.
+    const double half = static_cast<double>(statistic / 2);
+    if (std::isinf(half))
+        return 0;
+    return boost::math::gamma_q(static_cast<double>(degreesOfFreedom) / 2, half);
+}
+
+Significance FairShuffleSignificance(std::int32_t deckSize, std::int32_t passes,
+                                     Extended deviationSum)
+{
+    if (deckSize < 2)
+        throw std::invalid_argument("a significance figure needs a deck of at least 2 cards, not "
+                                    + std::to_string(deckSize));
+    if (passes < 1)
+        throw std::invalid_argument("a significance figure needs at least one pass, not "
+                                    + std::to_string(passes));
+    if (!(deviationSum >= 0) || !std::isfinite(deviationSum))
+        throw std::invalid_argument("a deviation sum is a finite value of at least 0");
+
+    const Extended n = deckSize;
+    Significance result;
+    result.degreesOfFreedom = deckSize - 1;
+    result.statistic = 12 * static_cast<Extended>(passes) * deviationSum / (n * (n + 1));
+    result.pValue = ChiSquareUpperTail(result.degreesOfFreedom, result.statistic);
+    return result;
+}
