@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
+#include <QToolTip>
 #include <QUrl>
 
 #include <exception>
@@ -204,6 +206,18 @@ void TForm1::setCountText(const std::string& text)
 void TForm1::setVarianceText(const std::string& text)
 {
     VarLbl->setText(QString::fromStdString(text));
+}
+
+void TForm1::setPassFigures(const PassFigures& figures)
+{
+    const QString significance = QString::fromStdString(figures.significanceText);
+    // The variance text's tooltip on screen follows every pass while the pointer rests.
+    const bool tipShown = QToolTip::isVisible() && QToolTip::text() == VarLbl->toolTip();
+    VarLbl->setToolTip(significance);
+    VarLbl->setAccessibleDescription(significance);
+    if (tipShown)
+        QToolTip::showText(QCursor::pos(), significance, VarLbl);
+    Chart1->setReadoutReference(QStringLiteral("Expected mean"), figures.expectedMean);
 }
 
 void TForm1::processEvents()

@@ -4,7 +4,8 @@
 //   TForm1                   the window: its controls (built by LoadFormDescription,
 //                            in FormDescription.cpp), its five handlers and the
 //                            window's side of ExperimentView, through which a run
-//                            reads the fields and shows its progress.
+//                            reads the fields and shows its progress, down to the
+//                            significance figure in the variance text's tooltip.
 //   TMemo                    the explanatory text box, safe against empty pastes.
 //   TStaticText              the clickable credit line.
 //   FixedLineHeightDelegate  the results list's 13-pixel lines.
@@ -102,6 +103,7 @@ private:
     void setMeanText(const std::string& text) override;
     void setCountText(const std::string& text) override;
     void setVarianceText(const std::string& text) override;
+    void setPassFigures(const PassFigures& figures) override;
     void processEvents() override;
     void hideStopButton() override;
 

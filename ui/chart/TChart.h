@@ -6,7 +6,8 @@
 //                 turns mouse drags into zoom and pan
 //   TLineSeries   one line of the chart, as the window feeds it
 //   ChartModel    the lines and axes, free of Qt (ChartModel.h); MouseDrag its zoom and
-//                 pan rules; LineProjection the lines in pixels, clipped
+//                 pan rules; LineProjection the lines in pixels, clipped; PointerReadout
+//                 the values under the pointer, shown as a tooltip
 //   ChartLayout, ChartBackground, ChartTexts   place and paint everything but the lines
 
 #include "ChartLayout.h"
@@ -15,6 +16,7 @@
 #include "LineProjection.h"
 #include "LineRaster.h"
 #include "MouseDrag.h"
+#include "PointerReadout.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,6 +26,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A point added with this colour is drawn in its line's own colour.
@@ -98,9 +101,16 @@ public:
     // The plot area as the axes now stand, frame included, in widget pixels.
     QRect plotArea() const;
 
+    // A value that the readout under the pointer names after the lines' values.
+    void setReadoutReference(const QString& name, double value);
+    // What the tooltip over the plot area tells at `at` (widget pixels): the position
+    // nearest to it and the lines' values there; empty where it shows none.
+    QString readoutText(QPoint at) const;
+
     QSize sizeHint() const override { return {568, 377}; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -126,6 +136,8 @@ private:
     void markForRedraw(Redraw what = Redraw::Everything);
     void pointAdded(double x);
     void applyDrag(DragEffect effect);
+    void showReadout(QPoint at, QPoint globalAt);
+    void refreshReadout();
     const ChartLayout& layout() const;
     // Brings the picture up to date; returns whether the background was drawn afresh.
     bool renderPicture(qreal dpr);
@@ -156,6 +168,13 @@ private:
     bool pictureStale_ = true;
     bool linesUpdateRequested_ = false;
     bool fullUpdateRequested_ = false;
+
+    std::optional<ReadoutValue> readoutReference_;
+    // The readout on screen, so that it follows the lines while the pointer rests.
+    bool readoutShown_ = false;
+    bool readoutRefreshQueued_ = false;
+    QPoint readoutAt_;
+    QString readoutShownText_;
 
     LineProjection projection_;
     std::vector<PlotPoint> polyline_; // one run of a line, in device pixels

@@ -3,7 +3,9 @@
 #include "AxisRangeError.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QPalette>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -162,6 +164,9 @@ private Q_SLOTS:
     void badPointIndexThrows();
     void tinyChartStaysSound();
     void crispAtDoublePixelRatio();
+    void hoverShowsTheValuesUnderThePointer();
+    void shownReadoutFollowsTheNextPass();
+    void dragsStillZoomAndPanUnderTheReadout();
 };
 
 void TChartTest::createdAsTheWindowAsks()
@@ -610,6 +615,105 @@ void TChartTest::crispAtDoublePixelRatio()
         }
     QVERIFY2(mixedBlocks > 20, qPrintable(QString::number(mixedBlocks)));
     QVERIFY(scan(image, [](QRgb p) { return p == kRed; }).count > 200);
+}
+
+namespace {
+
+// The readout as the chart writes it, with the locale's decimal point.
+QString readout(int position, double oldY, double newY, double mean)
+{
+    const auto value = [](double v) {
+        return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    };
+    return QStringLiteral("Position %1\nOld Shuffle: %2\nNew Shuffle: %3\nExpected mean: %4")
+        .arg(position)
+        .arg(value(oldY), value(newY), value(mean));
+}
+
+// The chart shown on the screen, where a resting pointer brings up a tooltip.
+struct ShownChart : WindowChart {
+    ShownChart()
+    {
+        chart.show();
+        exposed = QTest::qWaitForWindowExposed(&chart);
+        run(
+            10, [](int j) { return j + 0.25; }, [](int j) { return 9 - j + 1.0 / 3; });
+        chart.setReadoutReference(QStringLiteral("Expected mean"), 4.5);
+    }
+    ~ShownChart() { QToolTip::hideText(); }
+    // Where position x lies, at height y.
+    QPoint at(double x, double y) const { return pixelAt(x, y).toPoint(); }
+    bool exposed = false;
+};
+
+} // namespace
+
+// Real pointer moves over the shown chart: the tooltip names the nearest position and
+// both lines' values there, follows the pointer and goes when it leaves the plot area.
+void TChartTest::hoverShowsTheValuesUnderThePointer()
+{
+    ShownChart w;
+    QVERIFY(w.exposed);
+    QTest::mouseMove(&w.chart, w.at(3.2, 2));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), readout(3, 3.25, 6 + 1.0 / 3, 4.5));
+
+    QTest::mouseMove(&w.chart, w.at(6.8, 8));
+    QTRY_COMPARE(QToolTip::text(), readout(7, 7.25, 2 + 1.0 / 3, 4.5));
+    QCOMPARE(w.chart.readoutText(w.at(6.8, 8)), QToolTip::text());
+
+    // Onto the title, outside the plot area.
+    QTest::mouseMove(&w.chart, QPoint(w.chart.width() / 2, 4));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(w.chart.readoutText(QPoint(w.chart.width() / 2, 4)).isEmpty());
+}
+
+// While the pointer rests, the readout follows the lines of every new pass.
+void TChartTest::shownReadoutFollowsTheNextPass()
+{
+    ShownChart w;
+    QVERIFY(w.exposed);
+    QTest::mouseMove(&w.chart, w.at(5, 5));
+    QTRY_VERIFY(QToolTip::isVisible());
+    w.pass(
+        10, [](int j) { return 2.0 * j / 3; }, [](int) { return 4.5; });
+    w.chart.setReadoutReference(QStringLiteral("Expected mean"), 4.5);
+    QTRY_COMPARE(QToolTip::text(), readout(5, 10.0 / 3, 4.5, 4.5));
+    QVERIFY(QToolTip::isVisible());
+}
+
+// The readout takes nothing from the mouse: drags still zoom, pan and undo, and the
+// readout then tells the position under the pointer on the new axes.
+void TChartTest::dragsStillZoomAndPanUnderTheReadout()
+{
+    ShownChart w;
+    QVERIFY(w.exposed);
+    const QPoint from = w.at(2, 8);
+    const QPoint to = w.at(4, 2);
+    QTest::mouseMove(&w.chart, from);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QPointF low = w.valueAt(QPoint(from.x(), to.y()));
+    const QPointF high = w.valueAt(QPoint(to.x(), from.y()));
+    w.drag(Qt::LeftButton, from, to);
+    QVERIFY(w.chart.isZoomed());
+    QVERIFY(qAbs(w.chart.bottomAxisMinimum() - low.x()) < 1e-9);
+    QVERIFY(qAbs(w.chart.bottomAxisMaximum() - high.x()) < 1e-9);
+    QVERIFY(qAbs(w.chart.leftAxisMinimum() - low.y()) < 1e-9);
+    QVERIFY(qAbs(w.chart.leftAxisMaximum() - high.y()) < 1e-9);
+    // The left edge of the plot area is x = 2 now, the right edge x = 4.
+    const QRect plot = w.chart.plotArea();
+    QCOMPARE(w.chart.readoutText(QPoint(plot.left(), plot.center().y())),
+             readout(2, 2.25, 7 + 1.0 / 3, 4.5));
+    QCOMPARE(w.chart.readoutText(QPoint(plot.right(), plot.center().y())),
+             readout(4, 4.25, 5 + 1.0 / 3, 4.5));
+
+    const double bottomBefore = w.chart.bottomAxisMinimum();
+    w.drag(Qt::RightButton, plot.center(), plot.center() + QPoint(60, 0));
+    QVERIFY(w.chart.bottomAxisMinimum() < bottomBefore);
+    w.drag(Qt::LeftButton, plot.center(), plot.center() - QPoint(40, 40)); // undo
+    QVERIFY(!w.chart.isZoomed());
+    QCOMPARE(w.chart.bottomAxisMinimum(), 0.0);
+    QCOMPARE(w.chart.bottomAxisMaximum(), 9.0);
 }
 
 QTEST_MAIN(TChartTest)
