@@ -1,0 +1,287 @@
+// The significance figure in the variance text's tooltip and accessible description, and
+// the chart's readout under the pointer, through the real window: after whole runs, while
+// a run goes on, and with the pointer moved by Qt and, under a real X server, by xdotool.
+
+#include "WindowTestSupport.h"
+
+#include "DecimalSeparator.h"
+#include "ExperimentTexts.h"
+#include "chart/TChart.h"
+#include "spinedit/TSpinEdit.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+void runPasses(TForm1& form, int deckSize, int target, bool reset)
+{
+    form.SpinEdit1->setValue(deckSize);
+    form.SpinEdit2->setText(QString::number(target));
+    form.ResetBox->setChecked(reset);
+    QTest::mouseClick(form.StartBtn, Qt::LeftButton);
+}
+
+// The deviation sum of a chart line's averages from the expected mean.
+Extended deviationSum(TLineSeries* line)
+{
+    const Extended mean = static_cast<Extended>(line->Count() - 1) / 2;
+    Extended sum = 0;
+    for (int j = 0; j < line->Count(); ++j) {
+        const Extended deviation = static_cast<Extended>(line->YValue(j)) - mean;
+        sum = deviation * deviation + sum;
+    }
+    return sum;
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text which)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(which) : QStringLiteral("(no accessible interface)");
+}
+
+// A value as the chart's readout writes it.
+QString threeDecimals(double value)
+{
+    return QString::number(value, 'f', 3).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString expectedReadout(TForm1& form, int position)
+{
+    const double mean = (form.Series1->Count() - 1) / 2.0;
+    return QStringLiteral("Position %1\nOld Shuffle: %2\nNew Shuffle: %3\nExpected mean: %4")
+        .arg(position)
+        .arg(threeDecimals(form.Series1->YValue(position)),
+             threeDecimals(form.Series2->YValue(position)), threeDecimals(mean));
+}
+
+// Where the chart shows deck position x, halfway up, in the chart's pixels.
+QPoint chartPixelOf(TChart* chart, double x)
+{
+    const QRect plot = chart->plotArea();
+    const double span = chart->bottomAxisMaximum() - chart->bottomAxisMinimum();
+    return {qRound(plot.left() + (x - chart->bottomAxisMinimum()) * plot.width() / span),
+            plot.center().y()};
+}
+
+// Moves the pointer onto `at`, from one pixel beside it: a move to where the pointer
+// already is delivers no event, and without one no tooltip comes.
+void pointAt(QWidget* widget, QPoint at)
+{
+    QTest::mouseMove(widget, at - QPoint(1, 0));
+    QTest::mouseMove(widget, at);
+}
+
+// Moves the real pointer through the X server, as a user's hand would.
+bool xdotoolMoveTo(QPoint global)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(global.x()),
+                              QString::number(global.y())})
+        == 0;
+}
+
+} // namespace
+
+class TForm1SignificanceTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void nothingBeforeTheFirstRun();
+    void figureAfterARun_data();
+    void figureAfterARun();
+    void tooltipUnderThePointer();
+    void shownTooltipFollowsEveryPass();
+    void chartReadoutUnderThePointer_data();
+    void chartReadoutUnderThePointer();
+    void realPointerThroughTheXServer();
+};
+
+void TForm1SignificanceTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TForm1SignificanceTest::cleanup()
+{
+    QToolTip::hideText();
+}
+
+// Before any run the window has no tooltips, as it had none before the figure existed.
+void TForm1SignificanceTest::nothingBeforeTheFirstRun()
+{
+    OpenWindow window;
+    QVERIFY(window->VarLbl->toolTip().isEmpty());
+    QVERIFY(window->VarLbl->accessibleDescription().isEmpty());
+    QVERIFY(window->Chart1->readoutText(window->Chart1->plotArea().center()).isEmpty());
+    QCOMPARE(window->VarLbl->text(),
+             QStringLiteral("Variance of mean card values in each position from expected"));
+}
+
+void TForm1SignificanceTest::figureAfterARun_data()
+{
+    QTest::addColumn<int>("deckSize");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QLocale>("locale");
+
+    QTest::newRow("50 cards, 300 passes, reset") << 50 << 300 << true << QLocale::c();
+    QTest::newRow("2 cards, 40 passes, no reset") << 2 << 40 << false << QLocale::c();
+    QTest::newRow("52 cards, 1 pass") << 52 << 1 << true << QLocale::c();
+    QTest::newRow("10 cards, German") << 10 << 60 << true << QLocale(QLocale::German);
+}
+
+// The tooltip, the description and what a screen reader gets are one text: the core's
+// figure for the sums the chart shows. The variance text itself, its place and size stay.
+void TForm1SignificanceTest::figureAfterARun()
+{
+    QFETCH(int, deckSize);
+    QFETCH(int, target);
+    QFETCH(bool, reset);
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+
+    OpenWindow window;
+    runPasses(*window, deckSize, target, reset);
+    QCOMPARE(ShownPasses(*window), target);
+
+    const QString figure = window->VarLbl->toolTip();
+    QCOMPARE(figure,
+             QString::fromStdString(
+                 SignificanceText(deckSize, target, deviationSum(window->Series1),
+                                  deviationSum(window->Series2), DecimalSeparator())));
+    QCOMPARE(window->VarLbl->accessibleDescription(), figure);
+    QCOMPARE(accessibleText(window->VarLbl, QAccessible::Description), figure);
+    QCOMPARE(accessibleText(window->VarLbl, QAccessible::Name), window->VarLbl->text());
+
+    const QStringList lines = figure.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Old: \u03c7\u00b2(%1) = ").arg(deckSize - 1)),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("New: \u03c7\u00b2(%1) = ").arg(deckSize - 1)),
+             qPrintable(lines[1]));
+
+    const QString point = QString::fromStdString(DecimalSeparator());
+    const QRegularExpression varianceText(
+        QStringLiteral("^Variance from expected: Old: *\\d+%1\\d  New: +\\d+%1\\d$")
+            .arg(QRegularExpression::escape(point)));
+    QVERIFY2(varianceText.match(window->VarLbl->text()).hasMatch(),
+             qPrintable(window->VarLbl->text()));
+    QCOMPARE(window->VarLbl->geometry(), QRect(608, 488, 121, 41));
+}
+
+void TForm1SignificanceTest::tooltipUnderThePointer()
+{
+    OpenWindow window;
+    runPasses(*window, 50, 200, true);
+    pointAt(window->VarLbl, QPoint(20, 10));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), window->VarLbl->toolTip());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("Old: \u03c7\u00b2(49) = ")));
+}
+
+// A tooltip brought up while a run goes on shows the figure of the latest pass, pass
+// after pass, and so does the accessible description.
+void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
+{
+    OpenWindow window;
+    int shownSince = 0;
+    int changes = 0;
+    QString lastShown;
+    int mismatches = 0;
+    int firstMismatch = 0;
+    EachPass watch(*window, [&](int pass) {
+        if (pass == 1)
+            pointAt(window->VarLbl, QPoint(20, 10));
+        if (!QToolTip::isVisible()) {
+            if (pass > 90000)
+                window->StopBtnClick(); // never shown: give up
+            return;
+        }
+        if (shownSince == 0)
+            shownSince = pass;
+        if (QToolTip::text() != window->VarLbl->toolTip()
+            || window->VarLbl->accessibleDescription() != window->VarLbl->toolTip())
+            if (mismatches++ == 0)
+                firstMismatch = pass;
+        if (QToolTip::text() != lastShown)
+            ++changes;
+        lastShown = QToolTip::text();
+        if (pass >= shownSince + 200)
+            window->StopBtnClick();
+    });
+    runPasses(*window, 50, 100000, false);
+
+    QVERIFY2(shownSince > 0, "the tooltip never came up during the run");
+    QVERIFY2(mismatches == 0,
+             qPrintable(QStringLiteral("%1 passes showed an older figure, from pass %2")
+                            .arg(mismatches)
+                            .arg(firstMismatch)));
+    // The statistic shows one decimal, so not every pass changes the text, but most do.
+    QVERIFY2(changes > 20, qPrintable(QString::number(changes)));
+    QCOMPARE(QToolTip::text(), window->VarLbl->toolTip());
+}
+
+void TForm1SignificanceTest::chartReadoutUnderThePointer_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("German") << QLocale(QLocale::German);
+}
+
+// Pointer moves over the chart after a run: position, both lines' averages and the
+// expected mean; off the plot area nothing.
+void TForm1SignificanceTest::chartReadoutUnderThePointer()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    OpenWindow window;
+    runPasses(*window, 10, 30, true);
+
+    pointAt(window->Chart1, chartPixelOf(window->Chart1, 4.2));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), expectedReadout(*window, 4));
+
+    QTest::mouseMove(window->Chart1, chartPixelOf(window->Chart1, 8.9));
+    QTRY_COMPARE(QToolTip::text(), expectedReadout(*window, 9));
+
+    QTest::mouseMove(window->Chart1, QPoint(window->Chart1->width() / 2, 3));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// Under a real X server (the _xvfb run), the pointer moved by xdotool brings up both
+// tooltips as a user's mouse would.
+void TForm1SignificanceTest::realPointerThroughTheXServer()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs a real X server");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool not found");
+
+    OpenWindow window;
+    runPasses(*window, 20, 50, true);
+
+    QVERIFY(xdotoolMoveTo(window->VarLbl->mapToGlobal(QPoint(20, 10))));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), window->VarLbl->toolTip());
+
+    QVERIFY(xdotoolMoveTo(window->Chart1->mapToGlobal(chartPixelOf(window->Chart1, 6))));
+    QTRY_COMPARE(QToolTip::text(), expectedReadout(*window, 6));
+    QVERIFY(xdotoolMoveTo(window->Chart1->mapToGlobal(chartPixelOf(window->Chart1, 13.1))));
+    QTRY_COMPARE(QToolTip::text(), expectedReadout(*window, 13));
+    QVERIFY(xdotoolMoveTo(window->Chart1->mapToGlobal(QPoint(window->Chart1->width() / 2, 3))));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+QTEST_MAIN(TForm1SignificanceTest)
+#include "TForm1SignificanceTest.moc"
