@@ -4,13 +4,13 @@
 #include "DecimalSeparator.h"
 #include "RandomSource.h"
 #include "TStaticText.h"
+#include "chart/LiveToolTip.h"
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
-#include <QToolTip>
 #include <QUrl>
 
 #include <exception>
@@ -32,6 +31,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
     LoadFormDescription();
+    varianceTip_ = std::make_unique<LiveToolTip>(VarLbl,
+                                                 [this](QPoint) { return VarLbl->toolTip(); });
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;
@@ -211,12 +212,9 @@ void TForm1::setVarianceText(const std::string& text)
 void TForm1::setPassFigures(const PassFigures& figures)
 {
     const QString significance = QString::fromStdString(figures.significanceText);
-    // The variance text's tooltip on screen follows every pass while the pointer rests.
-    const bool tipShown = QToolTip::isVisible() && QToolTip::text() == VarLbl->toolTip();
     VarLbl->setToolTip(significance);
     VarLbl->setAccessibleDescription(significance);
-    if (tipShown)
-        QToolTip::showText(QCursor::pos(), significance, VarLbl);
+    varianceTip_->changed();
     Chart1->setReadoutReference(QStringLiteral("Expected mean"), figures.expectedMean);
 }
 

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -28,6 +29,7 @@ class QListWidget;
 class QPushButton;
 class QResizeEvent;
 class QShowEvent;
+class LiveToolTip;
 class TChart;
 class TMemo;
 class TLineSeries;
@@ -109,6 +111,8 @@ private:
 
     // NewDeck, OldDeck, NewSums, OldSums: empty until the first Start.
     ExperimentArrays arrays_;
+    // The significance figure: the variance text's tooltip, following every pass.
+    std::unique_ptr<LiveToolTip> varianceTip_;
     bool running_ = false;
     bool centred_ = false;
 };

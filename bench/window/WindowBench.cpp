@@ -1,15 +1,19 @@
 // Whole passes of a run through the real window: shuffles, texts, the chart refilled and
 // the one event turn in which everything is repainted. One benchmark iteration is one
-// pass, counted from one event turn of the run to the next.
+// pass, counted from one event turn of the run to the next; also with the pointer
+// resting where a tooltip follows every pass.
 
 #include "TForm1.h"
 
+#include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QTimer>
+#include <QToolTip>
 
 #include <benchmark/benchmark.h>
 
@@ -28,14 +32,26 @@ double peakMemoryMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-void BM_WindowPass(benchmark::State& state)
+// Where the pointer rests during the timed passes.
+enum class Pointer {
+    Away, // no tooltip: what every pass costs
+    OnChart, // the chart's readout on screen, rewritten every pass
+    OnVarianceText, // the significance figure on screen, rewritten every pass
+};
+
+void timePasses(benchmark::State& state, Pointer pointer)
 {
     window->SpinEdit1->setValue(static_cast<std::int32_t>(state.range(0)));
     window->SpinEdit2->setValue(window->SpinEdit2->MaxValue());
+    QToolTip::hideText();
+    QCursor::setPos(window->mapToGlobal(QPoint(window->width() - 5, 5)));
+    QCoreApplication::processEvents();
 
     // The run's event turn drives the benchmark: each turn ends one pass and begins the
-    // next; when enough passes are timed, Stop ends the run.
+    // next; when enough passes are timed, Stop ends the run. With a pointer resting on a
+    // control, the timing starts once its tooltip is up.
     bool finished = false;
+    bool pointed = false;
     QString lastCount;
     QTimer turn;
     turn.setInterval(0);
@@ -43,6 +59,19 @@ void BM_WindowPass(benchmark::State& state)
         if (finished || !window->isRunning() || window->Countlbl->text() == lastCount)
             return;
         lastCount = window->Countlbl->text();
+        if (pointer != Pointer::Away) {
+            if (!pointed) {
+                pointed = true;
+                QWidget* target = pointer == Pointer::OnChart
+                    ? static_cast<QWidget*>(window->Chart1)
+                    : window->VarLbl;
+                const QPoint at = pointer == Pointer::OnChart ? window->Chart1->plotArea().center()
+                                                              : QPoint(20, 10);
+                QCursor::setPos(target->mapToGlobal(at));
+            }
+            if (!QToolTip::isVisible())
+                return;
+        }
         if (!state.KeepRunning()) {
             finished = true;
             window->StopBtnClick();
@@ -56,7 +85,23 @@ void BM_WindowPass(benchmark::State& state)
     state.counters["peak_rss_MB"] = peakMemoryMegabytes();
 }
 
+void BM_WindowPass(benchmark::State& state)
+{
+    timePasses(state, Pointer::Away);
+}
 BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+
+void BM_WindowPassReadoutShown(benchmark::State& state)
+{
+    timePasses(state, Pointer::OnChart);
+}
+BENCHMARK(BM_WindowPassReadoutShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
+void BM_WindowPassFigureShown(benchmark::State& state)
+{
+    timePasses(state, Pointer::OnVarianceText);
+}
+BENCHMARK(BM_WindowPassFigureShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 } // namespace
 

@@ -3,13 +3,10 @@
 #include "ChartBackground.h"
 
 #include <QEvent>
-#include <QHelpEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <stdexcept>
@@ -80,6 +77,9 @@ QColor TLineSeries::SeriesColor() const
 TChart::TChart(QWidget* parent)
     : QWidget(parent)
     , texts_(font())
+    , readout_(
+          this, [this](QPoint at) { return readoutText(at); },
+          [this](QPoint) { return plotArea(); })
 {
     setFocusPolicy(Qt::NoFocus);
     // Every pixel comes from the picture, so Qt need not clear the widget first.
@@ -146,50 +146,10 @@ QString TChart::readoutText(QPoint at) const
         ReadoutText(*readout, readoutReference_, QLocale().decimalPoint().toStdString()));
 }
 
-bool TChart::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        showReadout(help->pos(), help->globalPos());
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void TChart::showReadout(QPoint at, QPoint globalAt)
-{
-    const QString text = readoutText(at);
-    readoutShown_ = !text.isEmpty();
-    if (!readoutShown_) {
-        QToolTip::hideText();
-        return;
-    }
-    readoutAt_ = at;
-    readoutShownText_ = text;
-    // Leaving the plot area takes the readout away.
-    QToolTip::showText(globalAt, text, this, plotArea());
-}
-
-void TChart::refreshReadout()
-{
-    readoutRefreshQueued_ = false;
-    if (!readoutShown_)
-        return;
-    if (!QToolTip::isVisible() || QToolTip::text() != readoutShownText_) {
-        readoutShown_ = false; // gone, or another tooltip took its place
-        return;
-    }
-    showReadout(readoutAt_, mapToGlobal(readoutAt_));
-}
-
 void TChart::markForRedraw(Redraw what)
 {
     pictureStale_ = true;
-    // The readout on screen follows the new lines once they are complete.
-    if (readoutShown_ && !readoutRefreshQueued_) {
-        readoutRefreshQueued_ = true;
-        QTimer::singleShot(0, this, &TChart::refreshReadout);
-    }
+    readout_.changed();
     if (fullUpdateRequested_)
         return;
     // Lines stay inside the plot area of the layout they are drawn in. Should the axes

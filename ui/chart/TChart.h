@@ -15,6 +15,7 @@
 #include "ChartTexts.h"
 #include "LineProjection.h"
 #include "LineRaster.h"
+#include "LiveToolTip.h"
 #include "MouseDrag.h"
 #include "PointerReadout.h"
 
@@ -110,7 +111,6 @@ public:
     QSize sizeHint() const override { return {568, 377}; }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -136,8 +136,6 @@ private:
     void markForRedraw(Redraw what = Redraw::Everything);
     void pointAdded(double x);
     void applyDrag(DragEffect effect);
-    void showReadout(QPoint at, QPoint globalAt);
-    void refreshReadout();
     const ChartLayout& layout() const;
     // Brings the picture up to date; returns whether the background was drawn afresh.
     bool renderPicture(qreal dpr);
@@ -170,11 +168,8 @@ private:
     bool fullUpdateRequested_ = false;
 
     std::optional<ReadoutValue> readoutReference_;
-    // The readout on screen, so that it follows the lines while the pointer rests.
-    bool readoutShown_ = false;
-    bool readoutRefreshQueued_ = false;
-    QPoint readoutAt_;
-    QString readoutShownText_;
+    // The readout as a tooltip, following the lines while the pointer rests.
+    LiveToolTip readout_;
 
     LineProjection projection_;
     std::vector<PlotPoint> polyline_; // one run of a line, in device pixels

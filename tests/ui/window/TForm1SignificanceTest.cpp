@@ -6,19 +6,26 @@
 
 #include "DecimalSeparator.h"
 #include "ExperimentTexts.h"
+#include "chart/LiveToolTip.h"
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
+
+#include <algorithm>
+#include <deque>
+#include <utility>
 
 namespace {
 
@@ -190,46 +197,58 @@ void TForm1SignificanceTest::tooltipUnderThePointer()
     QVERIFY(QToolTip::text().startsWith(QStringLiteral("Old: \u03c7\u00b2(49) = ")));
 }
 
-// A tooltip brought up while a run goes on shows the figure of the latest pass, pass
-// after pass, and so does the accessible description.
+// A tooltip brought up while a run goes on follows the figure of the latest pass: it is
+// rewritten at most every LiveToolTip::kInterval milliseconds, so it may lag that much
+// (plus a loaded machine's slack) behind, never more; the description follows every pass.
 void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
 {
+    constexpr qint64 allowedLag = LiveToolTip::kInterval + 450;
     OpenWindow window;
-    int shownSince = 0;
-    int changes = 0;
-    QString lastShown;
-    int mismatches = 0;
-    int firstMismatch = 0;
+    QElapsedTimer clock;
+    clock.start();
+    std::deque<std::pair<qint64, QString>> recent; // the figures of the last passes
+    qint64 shownSince = -1;
+    int stale = 0;
+    int staleAt = 0;
+    int descriptionBehind = 0;
+    QSet<QString> shownTexts;
     EachPass watch(*window, [&](int pass) {
+        const qint64 now = clock.elapsed();
+        recent.emplace_back(now, window->VarLbl->toolTip());
+        while (now - recent.front().first > allowedLag)
+            recent.pop_front();
+        if (window->VarLbl->accessibleDescription() != window->VarLbl->toolTip())
+            ++descriptionBehind;
         if (pass == 1)
             pointAt(window->VarLbl, QPoint(20, 10));
         if (!QToolTip::isVisible()) {
-            if (pass > 90000)
+            if (now > 20000)
                 window->StopBtnClick(); // never shown: give up
             return;
         }
-        if (shownSince == 0)
-            shownSince = pass;
-        if (QToolTip::text() != window->VarLbl->toolTip()
-            || window->VarLbl->accessibleDescription() != window->VarLbl->toolTip())
-            if (mismatches++ == 0)
-                firstMismatch = pass;
-        if (QToolTip::text() != lastShown)
-            ++changes;
-        lastShown = QToolTip::text();
-        if (pass >= shownSince + 200)
+        if (shownSince < 0)
+            shownSince = now;
+        const QString shown = QToolTip::text();
+        shownTexts.insert(shown);
+        const bool current = std::any_of(recent.begin(), recent.end(), [&](const auto& figure) {
+            return figure.second == shown;
+        });
+        if (!current && stale++ == 0)
+            staleAt = pass;
+        if (now - shownSince > 1500)
             window->StopBtnClick();
     });
     runPasses(*window, 50, 100000, false);
 
-    QVERIFY2(shownSince > 0, "the tooltip never came up during the run");
-    QVERIFY2(mismatches == 0,
-             qPrintable(QStringLiteral("%1 passes showed an older figure, from pass %2")
-                            .arg(mismatches)
-                            .arg(firstMismatch)));
-    // The statistic shows one decimal, so not every pass changes the text, but most do.
-    QVERIFY2(changes > 20, qPrintable(QString::number(changes)));
-    QCOMPARE(QToolTip::text(), window->VarLbl->toolTip());
+    QVERIFY2(shownSince >= 0, "the tooltip never came up during the run");
+    QVERIFY2(stale == 0,
+             qPrintable(QStringLiteral("%1 passes showed an old figure, from pass %2")
+                            .arg(stale)
+                            .arg(staleAt)));
+    QCOMPARE(descriptionBehind, 0);
+    // 1.5 seconds on screen: rewritten many times, far fewer than the passes.
+    QVERIFY2(shownTexts.size() > 5, qPrintable(QString::number(shownTexts.size())));
+    QTRY_COMPARE(QToolTip::text(), window->VarLbl->toolTip());
 }
 
 void TForm1SignificanceTest::chartReadoutUnderThePointer_data()
