@@ -13,13 +13,15 @@ double ChiSquareUpperTail(std::int32_t degreesOfFreedom, Extended statistic)
                                     + std::to_string(degreesOfFreedom));
     if (!(statistic >= 0) || !std::isfinite(statistic))
         throw std::invalid_argument("a chi-square statistic is a finite value of at least 0");
-    // Q(df/2, T/2), the regularized upper incomplete gamma function, in double (which
-    // Boost evaluates in long double internally). Beyond the range of a double the tail
-    // is far below anything a double holds.
+    // Q(df/2, T/2), the regularized upper incomplete gamma function, worked out in double:
+    // Boost's default of long double inside takes three times as long, for digits that
+    // the two shown never need. Beyond the range of a double the tail is far below
+    // anything a double holds.
     const double half = static_cast<double>(statistic / 2);
     if (std::isinf(half))
         return 0;
-    return boost::math::gamma_q(static_cast<double>(degreesOfFreedom) / 2, half);
+    using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+    return boost::math::gamma_q(static_cast<double>(degreesOfFreedom) / 2, half, InDouble());
 }
 
 Significance FairShuffleSignificance(std::int32_t deckSize, std::int32_t passes,
