@@ -134,6 +134,7 @@ QRect TChart::plotArea() const
 void TChart::setReadoutReference(const QString& name, double value)
 {
     readoutReference_ = ReadoutValue{name.toStdString(), value};
+    readout_.changed();
 }
 
 QString TChart::readoutText(QPoint at) const
