@@ -52,7 +52,8 @@ std::string tenthsText(bool negative, std::string_view tenths, std::string_view 
 {
     const bool minus = negative && tenths != "0";
     const std::string_view whole = tenths.size() > 1 ? tenths.substr(0, tenths.size() - 1) : "0";
-    const std::size_t length = (minus ? 1 : 0) + whole.size() + 2; // the separator is one character
+    const std::size_t length = (minus ? 1 : 0) + whole.size() + characterCount(decimalSeparator)
+        + 1;
     const std::size_t padding = width > 0 && length < static_cast<std::size_t>(width)
         ? static_cast<std::size_t>(width) - length
         : 0;

@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"Huge", 1e20L, 5, ".", "100000000000000000000.0"},
         FixedCase{"CommaSeparator", 33.75L, 5, ",", " 33,8"},
         FixedCase{"MultiByteSeparatorPadsByCharacters", 0.5L, 5, "\u066b", "  0\u066b5"},
+        FixedCase{"EmptySeparatorPadsNothingForIt", 0.5L, 5, "", "   05"},
+        FixedCase{"TwoCharacterSeparatorPadsForBoth", -0.5L, 6, ", ", " -0, 5"},
         FixedCase{"NoWidth", 3.14159L, 0, ".", "3.1"},
         FixedCase{"NotANumber", std::numeric_limits<Extended>::quiet_NaN(), 5, ".", "  NAN"},
         FixedCase{"Infinity", std::numeric_limits<Extended>::infinity(), 5, ".", "  INF"},
