@@ -8,6 +8,7 @@
 //                            significance figure in the variance text's tooltip.
 //   TMemo                    the explanatory text box, safe against empty pastes.
 //   TStaticText              the clickable credit line.
+//   CreditLineAddress        where the credit line leads: the page shipped with the program.
 //   FixedLineHeightDelegate  the results list's 13-pixel lines.
 //   WindowFonts              the window's font and the credit line's font.
 //   ExplanatoryText          the 19 lines of the explanatory text.
