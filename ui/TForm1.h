@@ -13,6 +13,8 @@
 //   WindowFonts              the window's font and the credit line's font.
 //   ExplanatoryText          the 19 lines of the explanatory text.
 //   DecimalSeparator         the separator a run writes into its numbers.
+//   LiveToolTip (chart/)     a tooltip that follows a run while it is on screen: the
+//                            variance text's and the chart's readout.
 
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
