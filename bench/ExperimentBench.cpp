@@ -81,7 +81,7 @@ public:
     void setVarianceText(const std::string& text) override { textBytes += text.size(); }
     void setPassFigures(const PassFigures& figures) override
     {
-        textBytes += figures.significanceText.size();
+        benchmark::DoNotOptimize(figures.oldVariance);
     }
     void processEvents() override {}
     void hideStopButton() override {}

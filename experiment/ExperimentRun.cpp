@@ -137,10 +137,10 @@ private:
         view_.setMeanText(meanText_);
         view_.setCountText(CountText(ShuffleCount));
         view_.setVarianceText(VarianceText(OldVariance, NewVariance, separator_));
-        figures_.significanceText = SignificanceText(static_cast<std::int32_t>(n), ShuffleCount,
-                                                     OldVariance, NewVariance, separator_);
-        figures_.expectedMean = static_cast<double>(ExpectedMean);
-        view_.setPassFigures(figures_);
+        // The significance figure's text is made only when someone looks at it: building
+        // it every pass took about 4 % of a pass through the window.
+        view_.setPassFigures(
+            {static_cast<std::int32_t>(n), ShuffleCount, OldVariance, NewVariance, ExpectedMean});
         view_.processEvents();
     }
 
@@ -150,7 +150,6 @@ private:
     std::int32_t ShuffleCount = 0;
     Extended ExpectedMean = 0;
     std::string meanText_;
-    PassFigures figures_;
     std::array<double, MaxDeckSize> oldPoints_{};
     std::array<double, MaxDeckSize> newPoints_{};
 };

@@ -81,6 +81,12 @@ std::string SignificanceText(std::int32_t deckSize, std::int32_t passes, Extende
     return text;
 }
 
+std::string SignificanceText(const PassFigures& figures, const std::string& separator)
+{
+    return SignificanceText(figures.deckSize, figures.passes, figures.oldVariance,
+                            figures.newVariance, separator);
+}
+
 std::string DetailLine(const Tdeck& deck)
 {
     std::string line;

@@ -2,6 +2,7 @@
 
 #include "Deck.h"
 #include "Extended.h"
+#include "PassFigures.h"
 
 #include <cstdint>
 #include <string>
@@ -20,5 +21,6 @@ std::string VarianceLine(std::int32_t shuffleCount, Extended oldVariance, Extend
 // The statistic has one decimal as FormatFixed1 gives it, p is as FormatPValue gives it.
 std::string SignificanceText(std::int32_t deckSize, std::int32_t passes, Extended oldVariance,
                              Extended newVariance, const std::string& separator);
+std::string SignificanceText(const PassFigures& figures, const std::string& separator);
 // The deck's values in order, each preceded by a comma.
 std::string DetailLine(const Tdeck& deck);

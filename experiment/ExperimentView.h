@@ -1,19 +1,12 @@
 #pragma once
 
+#include "PassFigures.h"
+
 #include <cstdint>
 #include <string>
 
 // The chart's two lines: the old shuffle's and the new shuffle's averages.
 enum class ChartLine { Old, New };
-
-// What the window shows of a pass beyond its three texts.
-struct PassFigures {
-    // Whether each method's deviation sum is more than chance (SignificanceText): the
-    // variance text's tooltip and accessible description.
-    std::string significanceText;
-    // (N - 1)/2, which the chart names in its readout under the pointer.
-    double expectedMean = 0;
-};
 
 // Everything a run asks of the window, in the order a run first uses it. The run reads
 // its inputs and shows its progress only through these operations, so any supplier

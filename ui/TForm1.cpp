@@ -4,8 +4,8 @@
 #include "CreditLineAddress.h"
 #include "DecimalSeparator.h"
 #include "RandomSource.h"
+#include "SignificanceFigure.h"
 #include "TStaticText.h"
-#include "chart/LiveToolTip.h"
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
@@ -32,8 +32,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
     LoadFormDescription();
-    varianceTip_ = std::make_unique<LiveToolTip>(VarLbl,
-                                                 [this](QPoint) { return VarLbl->toolTip(); });
+    significance_ = std::make_unique<SignificanceFigure>(VarLbl);
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;
@@ -70,7 +69,9 @@ void TForm1::StartBtnClick()
         return;
     const QScopedValueRollback<bool> running(running_, true);
     try {
-        RunExperiment(*this, arrays_, DecimalSeparator());
+        const std::string separator = DecimalSeparator();
+        significance_->setSeparator(separator);
+        RunExperiment(*this, arrays_, separator);
     } catch (const std::exception& error) {
         QString text = QString::fromStdString(error.what());
         if (!text.endsWith(QLatin1Char('.')))
@@ -212,11 +213,9 @@ void TForm1::setVarianceText(const std::string& text)
 
 void TForm1::setPassFigures(const PassFigures& figures)
 {
-    const QString significance = QString::fromStdString(figures.significanceText);
-    VarLbl->setToolTip(significance);
-    VarLbl->setAccessibleDescription(significance);
-    varianceTip_->changed();
-    Chart1->setReadoutReference(QStringLiteral("Expected mean"), figures.expectedMean);
+    significance_->show(figures);
+    Chart1->setReadoutReference(QStringLiteral("Expected mean"),
+                                static_cast<double>(figures.expectedMean));
 }
 
 void TForm1::processEvents()

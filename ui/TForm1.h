@@ -13,6 +13,8 @@
 //   WindowFonts              the window's font and the credit line's font.
 //   ExplanatoryText          the 19 lines of the explanatory text.
 //   DecimalSeparator         the separator a run writes into its numbers.
+//   SignificanceFigure       the variance text's tooltip and accessible description,
+//                            the core's significance figure of the latest pass.
 //   LiveToolTip (chart/)     a tooltip that follows a run while it is on screen: the
 //                            variance text's and the chart's readout.
 
@@ -32,7 +34,7 @@ class QListWidget;
 class QPushButton;
 class QResizeEvent;
 class QShowEvent;
-class LiveToolTip;
+class SignificanceFigure;
 class TChart;
 class TMemo;
 class TLineSeries;
@@ -114,8 +116,8 @@ private:
 
     // NewDeck, OldDeck, NewSums, OldSums: empty until the first Start.
     ExperimentArrays arrays_;
-    // The significance figure: the variance text's tooltip, following every pass.
-    std::unique_ptr<LiveToolTip> varianceTip_;
+    // The variance text's tooltip and accessible description.
+    std::unique_ptr<SignificanceFigure> significance_;
     bool running_ = false;
     bool centred_ = false;
 };

@@ -1,6 +1,5 @@
 #include "ExperimentRun.h"
 #include "AxisRangeError.h"
-#include "ExperimentTexts.h"
 #include "RandomSource.h"
 #include "RecordingView.h"
 #include "ScriptedSource.h"
@@ -53,7 +52,7 @@ TEST_F(ExperimentRunTest, OnePassCallsTheViewInOrder)
         "setCountText After 1 shuffles",
         "setVarianceText Variance from expected: Old:  0.5  New:   0.5",
         // One pass of 2 cards: T = 12 * 1 * 0.5 / 6 = 1, p = erfc(sqrt(1/2)).
-        "setPassFigures 0.500000 Old: \u03c7\u00b2(1) = 1.0, p = 0.32: consistent with a fair "
+        "setPassFigures 0.5 Old: \u03c7\u00b2(1) = 1.0, p = 0.32: consistent with a fair "
         "shuffle\nNew: \u03c7\u00b2(1) = 1.0, p = 0.32: consistent with a fair shuffle\np: the "
         "chance that a fair shuffle strays this far; \"biased\" when p < 0.001",
         "processEvents", "stopFlag", "shuffleTarget", "hideStopButton"};
@@ -261,9 +260,9 @@ TEST_F(ExperimentRunTest, SumsAndAveragesKeepTheirTotals)
     }
 }
 
-// Every pass hands the window the significance of that pass's own deviation sums, with
-// the run's decimal separator, and the run's expected mean.
-TEST_F(ExperimentRunTest, EveryPassShowsTheSignificanceOfItsOwnSums)
+// Every pass hands the window that pass's own values for the significance figure: the
+// deck size, the count, both deviation sums as the run computed them, the expected mean.
+TEST_F(ExperimentRunTest, EveryPassHandsOverItsOwnFigures)
 {
     Xoshiro256Source generator(5);
     ScopedRandomSource scoped(generator);
@@ -282,17 +281,15 @@ TEST_F(ExperimentRunTest, EveryPassShowsTheSignificanceOfItsOwnSums)
                 }
                 return sum;
             };
-            EXPECT_EQ(shown.figures.significanceText,
-                      SignificanceText(7, shown.passes, deviationSum(arrays.OldSums),
-                                       deviationSum(arrays.NewSums), ","))
-                << "pass " << shown.passes;
-            EXPECT_EQ(shown.figures.expectedMean, 3.0);
+            EXPECT_EQ(shown.figures.deckSize, 7);
+            EXPECT_EQ(shown.figures.passes, shown.passes);
+            EXPECT_EQ(shown.figures.oldVariance, deviationSum(arrays.OldSums)) << shown.passes;
+            EXPECT_EQ(shown.figures.newVariance, deviationSum(arrays.NewSums)) << shown.passes;
+            EXPECT_EQ(shown.figures.expectedMean, 3.0L);
             ++checked;
         };
         RunExperiment(v, arrays, ",");
         EXPECT_EQ(checked, 40);
-        EXPECT_NE(v.figures.significanceText.find("p = 0,"), std::string::npos)
-            << v.figures.significanceText;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "RecordingView.h"
 
 #include "AxisRangeError.h"
+#include "ExperimentTexts.h"
+#include "TextFormat.h"
 
 namespace {
 const char* lineName(ChartLine line)
@@ -102,9 +104,10 @@ void RecordingView::setVarianceText(const std::string& text)
 
 void RecordingView::setPassFigures(const PassFigures& passFigures)
 {
-    log.push_back("setPassFigures " + std::to_string(passFigures.expectedMean) + " "
-                  + passFigures.significanceText);
     figures = passFigures;
+    significanceText = SignificanceText(passFigures, ".");
+    log.push_back("setPassFigures " + FormatFixed1(passFigures.expectedMean, 0, ".") + " "
+                  + significanceText);
 }
 
 void RecordingView::processEvents()

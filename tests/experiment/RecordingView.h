@@ -29,6 +29,7 @@ public:
     std::vector<std::string> results;
     std::string meanText, countText, varianceText;
     PassFigures figures;
+    std::string significanceText; // SignificanceText of `figures`, with a point
     int passes = 0;
     std::vector<std::string> log;
 

@@ -217,7 +217,7 @@ TEST(FairShuffleSignificanceTest, TheOldShuffleIsFoundBiasedWithin3000Passes)
         int flaggedAt = 0;
         std::string newLineThen;
         view.onProcessEvents = [&](RecordingView& v) {
-            const std::string& text = v.figures.significanceText;
+            const std::string& text = v.significanceText;
             const std::string oldLine = text.substr(0, text.find('\n'));
             if (flaggedAt == 0 && EndsWith(oldLine, ": biased")) {
                 flaggedAt = v.passes;

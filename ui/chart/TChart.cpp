@@ -133,7 +133,9 @@ QRect TChart::plotArea() const
 
 void TChart::setReadoutReference(const QString& name, double value)
 {
-    readoutReference_ = ReadoutValue{name.toStdString(), value};
+    // Kept as given, converted only for a readout: the window sets it after every pass.
+    readoutReferenceName_ = name;
+    readoutReference_ = value;
     readout_.changed();
 }
 
@@ -143,8 +145,11 @@ QString TChart::readoutText(QPoint at) const
     const auto readout = ReadoutAt(model_, mapping, {at.x(), at.y()});
     if (!readout)
         return {};
+    std::optional<ReadoutValue> reference;
+    if (readoutReference_)
+        reference = ReadoutValue{readoutReferenceName_.toStdString(), *readoutReference_};
     return QString::fromStdString(
-        ReadoutText(*readout, readoutReference_, QLocale().decimalPoint().toStdString()));
+        ReadoutText(*readout, reference, QLocale().decimalPoint().toStdString()));
 }
 
 void TChart::markForRedraw(Redraw what)

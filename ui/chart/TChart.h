@@ -167,7 +167,8 @@ private:
     bool linesUpdateRequested_ = false;
     bool fullUpdateRequested_ = false;
 
-    std::optional<ReadoutValue> readoutReference_;
+    QString readoutReferenceName_;
+    std::optional<double> readoutReference_;
     // The readout as a tooltip, following the lines while the pointer rests.
     LiveToolTip readout_;
 

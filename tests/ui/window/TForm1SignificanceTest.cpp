@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -48,6 +50,32 @@ Extended deviationSum(TLineSeries* line)
     }
     return sum;
 }
+
+// The figure the core makes of the sums the chart shows after `passes` passes.
+QString expectedFigure(TForm1& form, int passes)
+{
+    return QString::fromStdString(SignificanceText(form.Series1->Count(), passes,
+                                                   deviationSum(form.Series1),
+                                                   deviationSum(form.Series2), DecimalSeparator()));
+}
+
+// What the variance text's tooltip shows when asked for at `at`, as the pointer resting
+// there would ask; empty when it shows none.
+QString tooltipAt(QWidget* widget, QPoint at)
+{
+    QToolTip::hideText();
+    QHelpEvent ask(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &ask);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A screen reader's arrival: accessibility turned on, and off again at the end.
+struct ScreenReader {
+    ScreenReader() { QAccessible::setActive(true); }
+    ~ScreenReader() { QAccessible::setActive(false); }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+};
 
 QString accessibleText(QWidget* widget, QAccessible::Text which)
 {
@@ -107,7 +135,9 @@ private Q_SLOTS:
     void nothingBeforeTheFirstRun();
     void figureAfterARun_data();
     void figureAfterARun();
+    void descriptionWhenAScreenReaderArrives();
     void tooltipUnderThePointer();
+    void shownTooltipFollowsEveryPass_data();
     void shownTooltipFollowsEveryPass();
     void chartReadoutUnderThePointer_data();
     void chartReadoutUnderThePointer();
@@ -128,9 +158,11 @@ void TForm1SignificanceTest::cleanup()
 void TForm1SignificanceTest::nothingBeforeTheFirstRun()
 {
     OpenWindow window;
-    QVERIFY(window->VarLbl->toolTip().isEmpty());
+    const ScreenReader reader;
+    QVERIFY(tooltipAt(window->VarLbl, QPoint(20, 10)).isEmpty());
     QVERIFY(window->VarLbl->accessibleDescription().isEmpty());
     QVERIFY(window->Chart1->readoutText(window->Chart1->plotArea().center()).isEmpty());
+    QVERIFY(tooltipAt(window->Chart1, window->Chart1->plotArea().center()).isEmpty());
     QCOMPARE(window->VarLbl->text(),
              QStringLiteral("Variance of mean card values in each position from expected"));
 }
@@ -148,8 +180,9 @@ void TForm1SignificanceTest::figureAfterARun_data()
     QTest::newRow("10 cards, German") << 10 << 60 << true << QLocale(QLocale::German);
 }
 
-// The tooltip, the description and what a screen reader gets are one text: the core's
-// figure for the sums the chart shows. The variance text itself, its place and size stay.
+// With a screen reader on, the tooltip, the description and what the screen reader gets
+// are one text: the core's figure for the sums the chart shows. The variance text
+// itself, its place and size stay.
 void TForm1SignificanceTest::figureAfterARun()
 {
     QFETCH(int, deckSize);
@@ -159,14 +192,12 @@ void TForm1SignificanceTest::figureAfterARun()
     QLocale::setDefault(locale);
 
     OpenWindow window;
+    const ScreenReader reader;
     runPasses(*window, deckSize, target, reset);
     QCOMPARE(ShownPasses(*window), target);
 
-    const QString figure = window->VarLbl->toolTip();
-    QCOMPARE(figure,
-             QString::fromStdString(
-                 SignificanceText(deckSize, target, deviationSum(window->Series1),
-                                  deviationSum(window->Series2), DecimalSeparator())));
+    const QString figure = expectedFigure(*window, target);
+    QCOMPARE(tooltipAt(window->VarLbl, QPoint(20, 10)), figure);
     QCOMPARE(window->VarLbl->accessibleDescription(), figure);
     QCOMPARE(accessibleText(window->VarLbl, QAccessible::Description), figure);
     QCOMPARE(accessibleText(window->VarLbl, QAccessible::Name), window->VarLbl->text());
@@ -187,23 +218,51 @@ void TForm1SignificanceTest::figureAfterARun()
     QCOMPARE(window->VarLbl->geometry(), QRect(608, 488, 121, 41));
 }
 
+// Without a screen reader the description waits; one that arrives after the run gets
+// the last pass's figure at once.
+void TForm1SignificanceTest::descriptionWhenAScreenReaderArrives()
+{
+    if (QAccessible::isActive())
+        QSKIP("accessibility is already on in this session");
+    OpenWindow window;
+    runPasses(*window, 20, 70, false);
+    QVERIFY(window->VarLbl->accessibleDescription().isEmpty());
+    const ScreenReader reader;
+    QCOMPARE(window->VarLbl->accessibleDescription(), expectedFigure(*window, 70));
+    QCOMPARE(accessibleText(window->VarLbl, QAccessible::Description), expectedFigure(*window, 70));
+}
+
 void TForm1SignificanceTest::tooltipUnderThePointer()
 {
     OpenWindow window;
     runPasses(*window, 50, 200, true);
     pointAt(window->VarLbl, QPoint(20, 10));
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), window->VarLbl->toolTip());
+    QCOMPARE(QToolTip::text(), expectedFigure(*window, 200));
     QVERIFY(QToolTip::text().startsWith(QStringLiteral("Old: \u03c7\u00b2(49) = ")));
+}
+
+void TForm1SignificanceTest::shownTooltipFollowsEveryPass_data()
+{
+    QTest::addColumn<bool>("screenReader");
+    QTest::newRow("no screen reader") << false;
+    QTest::newRow("screen reader") << true;
 }
 
 // A tooltip brought up while a run goes on follows the figure of the latest pass: it is
 // rewritten at most every LiveToolTip::kInterval milliseconds, so it may lag that much
-// (plus a loaded machine's slack) behind, never more; the description follows every pass.
+// (plus a loaded machine's slack) behind, never more. With a screen reader on, the
+// description follows every pass.
 void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
 {
+    QFETCH(bool, screenReader);
+    if (!screenReader && QAccessible::isActive())
+        QSKIP("accessibility is already on in this session");
     constexpr qint64 allowedLag = LiveToolTip::kInterval + 450;
     OpenWindow window;
+    std::optional<ScreenReader> reader;
+    if (screenReader)
+        reader.emplace();
     QElapsedTimer clock;
     clock.start();
     std::deque<std::pair<qint64, QString>> recent; // the figures of the last passes
@@ -214,10 +273,11 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
     QSet<QString> shownTexts;
     EachPass watch(*window, [&](int pass) {
         const qint64 now = clock.elapsed();
-        recent.emplace_back(now, window->VarLbl->toolTip());
+        const QString figure = expectedFigure(*window, pass);
+        recent.emplace_back(now, figure);
         while (now - recent.front().first > allowedLag)
             recent.pop_front();
-        if (window->VarLbl->accessibleDescription() != window->VarLbl->toolTip())
+        if (screenReader && window->VarLbl->accessibleDescription() != figure)
             ++descriptionBehind;
         if (pass == 1)
             pointAt(window->VarLbl, QPoint(20, 10));
@@ -230,9 +290,8 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
             shownSince = now;
         const QString shown = QToolTip::text();
         shownTexts.insert(shown);
-        const bool current = std::any_of(recent.begin(), recent.end(), [&](const auto& figure) {
-            return figure.second == shown;
-        });
+        const bool current = std::any_of(recent.begin(), recent.end(),
+                                         [&](const auto& entry) { return entry.second == shown; });
         if (!current && stale++ == 0)
             staleAt = pass;
         if (now - shownSince > 1500)
@@ -246,9 +305,11 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
                             .arg(stale)
                             .arg(staleAt)));
     QCOMPARE(descriptionBehind, 0);
+    if (!screenReader)
+        QVERIFY(window->VarLbl->accessibleDescription().isEmpty());
     // 1.5 seconds on screen: rewritten many times, far fewer than the passes.
     QVERIFY2(shownTexts.size() > 5, qPrintable(QString::number(shownTexts.size())));
-    QTRY_COMPARE(QToolTip::text(), window->VarLbl->toolTip());
+    QTRY_COMPARE(QToolTip::text(), expectedFigure(*window, ShownPasses(*window)));
 }
 
 void TForm1SignificanceTest::chartReadoutUnderThePointer_data()
@@ -292,7 +353,7 @@ void TForm1SignificanceTest::realPointerThroughTheXServer()
 
     QVERIFY(xdotoolMoveTo(window->VarLbl->mapToGlobal(QPoint(20, 10))));
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), window->VarLbl->toolTip());
+    QCOMPARE(QToolTip::text(), expectedFigure(*window, 50));
 
     QVERIFY(xdotoolMoveTo(window->Chart1->mapToGlobal(chartPixelOf(window->Chart1, 6))));
     QTRY_COMPARE(QToolTip::text(), expectedReadout(*window, 6));

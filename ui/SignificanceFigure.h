@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PassFigures.h"
+#include "chart/LiveToolTip.h"
+
+#include <QAccessible>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+class QLabel;
+
+// The significance figure on the window: the variance text's tooltip and accessible
+// description. A pass only hands over its values; the core's SignificanceText is made of
+// them when someone looks: when the tooltip comes up and while it stays (LiveToolTip),
+// and, while accessibility is active, every pass for the description, which a screen
+// reader may read at any moment. Making the text every pass regardless took about 4 % of
+// a pass.
+class SignificanceFigure : private QAccessible::ActivationObserver {
+public:
+    explicit SignificanceFigure(QLabel* label);
+    ~SignificanceFigure() override;
+    SignificanceFigure(const SignificanceFigure&) = delete;
+    SignificanceFigure& operator=(const SignificanceFigure&) = delete;
+
+    // The decimal separator of the run that hands over the next figures.
+    void setSeparator(std::string separator) { separator_ = std::move(separator); }
+    // After every pass.
+    void show(const PassFigures& figures);
+    // The text of the latest pass's figure; empty before the first pass.
+    QString text();
+
+private:
+    void accessibilityActiveChanged(bool active) override;
+    void describe();
+
+    QLabel* label_;
+    LiveToolTip tip_;
+    std::optional<PassFigures> figures_;
+    std::string separator_ = ".";
+    QString text_;
+    bool textStale_ = false;
+    // As the platform last told; QAccessible::isActive() asks the platform every time.
+    bool accessibilityActive_ = false;
+};
