@@ -5,6 +5,7 @@
 
 #include "ExplanatoryText.h"
 #include "FixedLineHeightDelegate.h"
+#include "TMemo.h"
 #include "TStaticText.h"
 #include "WindowFonts.h"
 #include "chart/TChart.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -109,7 +109,7 @@ void TForm1::LoadFormDescription()
     ShowVarBox = checkBox(this, "ShowVarBox", {32, 496, 257, 17},
                           QStringLiteral("Display 1st 100  cum. variance values"), false);
 
-    Memo1 = named(new QPlainTextEdit(this), "Memo1", {8, 8, 193, 265});
+    Memo1 = named(new TMemo(this), "Memo1", {8, 8, 193, 265});
     Memo1->setPlainText(ExplanatoryText().join(QLatin1Char('\n')));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The lines were written to fill the box's width; Qt's default margin of 4 pixels

@@ -53,6 +53,13 @@ void TForm1::FormCreate()
 
 void TForm1::StartBtnClick()
 {
+    // A click with the mouse takes the focus from a numeric field first, which brings its
+    // number into range. A screen reader's press or a click() from code leaves the focus
+    // where it is, so the field being edited is left here in the same way.
+    for (TSpinEdit* field : {SpinEdit1, SpinEdit2})
+        if (field->isAncestorOf(focusWidget()))
+            field->clampText();
+
     // A Start delivered while a run lets events run would nest a second run inside
     // the first on the same arrays; it is ignored.
     if (running_)

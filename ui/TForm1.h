@@ -5,6 +5,7 @@
 //                            in FormDescription.cpp), its five handlers and the
 //                            window's side of ExperimentView, through which a run
 //                            reads the fields and shows its progress.
+//   TMemo                    the explanatory text box, safe against empty pastes.
 //   TStaticText              the clickable credit line.
 //   FixedLineHeightDelegate  the results list's 13-pixel lines.
 //   WindowFonts              the window's font and the credit line's font.
@@ -23,11 +24,11 @@ class QCheckBox;
 class QCloseEvent;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class TChart;
+class TMemo;
 class TLineSeries;
 class TSpinEdit;
 class TStaticText;
@@ -57,7 +58,7 @@ public:
     QListWidget* ListBox1 = nullptr;
     QCheckBox* ShowVarBox = nullptr;
     QLabel* MeanLbl = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    TMemo* Memo1 = nullptr;
     QCheckBox* ShowDetailbox = nullptr;
     QCheckBox* ResetBox = nullptr;
     TStaticText* StaticText1 = nullptr;

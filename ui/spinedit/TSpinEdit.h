@@ -43,6 +43,10 @@ public:
     // The editor, which is also this widget's focus proxy.
     QLineEdit* lineEdit() const;
 
+    // What leaving the field does: a number outside the range is replaced by the nearer
+    // limit; a text that does not convert is left as it is.
+    void clampText();
+
     // Adds or subtracts Increment() from Value() and writes the result, clamped, as the text.
     void stepUp();
     void stepDown();
@@ -70,7 +74,6 @@ private:
     void stepPressedArrow();
     void repeatTimeout();
     void cancelPress();
-    void clampText();
     void layoutEditor();
 
     QLineEdit* editor_;

@@ -2,6 +2,7 @@
 
 #include "WindowTestSupport.h"
 
+#include "TMemo.h"
 #include "TStaticText.h"
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
@@ -103,7 +104,7 @@ void TForm1LayoutTest::controls_data()
     row("ListBox1", "QListWidget", {312, 416, 241, 97}, {});
     row("ShowVarBox", "QCheckBox", {32, 496, 257, 17},
         QStringLiteral("Display 1st 100  cum. variance values"));
-    row("Memo1", "QPlainTextEdit", {8, 8, 193, 265}, {});
+    row("Memo1", "TMemo", {8, 8, 193, 265}, {});
     row("ShowDetailbox", "QCheckBox", {32, 520, 193, 17},
         QStringLiteral("Display 1st 100 results"));
     row("ResetBox", "QCheckBox", {32, 472, 257, 17},

@@ -8,6 +8,8 @@
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +161,8 @@ private Q_SLOTS:
     void keyboardStart();
     void typedDeckSize_data();
     void typedDeckSize();
+    void startWithoutFocusChange_data();
+    void startWithoutFocusChange();
     void refusedMaximumShowsErrorBox();
 };
 
@@ -568,6 +572,66 @@ void TForm1RunTest::typedDeckSize()
     QCOMPARE(window->Chart1->leftAxisMaximum(), double(deckSize));
     QCOMPARE(window->MeanLbl->text(),
              QStringLiteral("Mean card value: %1").arg((deckSize - 1) / 2.0, 4, 'f', 1));
+}
+
+void TForm1RunTest::startWithoutFocusChange_data()
+{
+    QTest::addColumn<bool>("deckSizeField");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("screenReaderPress");
+    QTest::addColumn<QString>("textAfterStart");
+    QTest::addColumn<int>("deckSize");
+    QTest::addColumn<int>("passes");
+
+    QTest::newRow("deck size 99, click()") << true << "99" << false << "52" << 52 << 3;
+    QTest::newRow("deck size 99, press") << true << "99" << true << "52" << 52 << 3;
+    QTest::newRow("deck size 1, press") << true << "1" << true << "2" << 2 << 3;
+    QTest::newRow("deck size -5, click()") << true << "-5" << false << "2" << 2 << 3;
+    QTest::newRow("deck size no number, press") << true << "-" << true << "-" << 2 << 3;
+    QTest::newRow("shuffles 1, press") << false << "1" << true << "2" << 50 << 2;
+    QTest::newRow("shuffles 999999, click()") << false << "999999" << false << "100000" << 50 << 1;
+}
+
+// Start activated while a numeric field keeps the focus (a screen reader's press action,
+// click() from code) reads the field as leaving it would have left it: no error box.
+void TForm1RunTest::startWithoutFocusChange()
+{
+    QFETCH(bool, deckSizeField);
+    QFETCH(QString, typed);
+    QFETCH(bool, screenReaderPress);
+    QFETCH(QString, textAfterStart);
+    QFETCH(int, deckSize);
+    QFETCH(int, passes);
+
+    OpenWindow window;
+    window->SpinEdit2->setValue(3);
+    TSpinEdit* field = deckSizeField ? window->SpinEdit1 : window->SpinEdit2;
+    field->lineEdit()->setFocus();
+    field->lineEdit()->selectAll();
+    QTest::keyClicks(field->lineEdit(), typed);
+    QCOMPARE(field->text(), typed);
+
+    MessageBoxCatcher box;
+    // A run of 100000 passes is stopped after its first; the target was read by then.
+    EachPass stopLongRun(*window, [&](int) {
+        if (passes == 1)
+            window->StopBtn->click();
+    });
+    if (screenReaderPress) {
+        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(window->StartBtn);
+        QVERIFY(start != nullptr && start->actionInterface() != nullptr);
+        start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The press clicks the button a moment later, from the event loop.
+        QTRY_VERIFY(ShownPasses(*window) == passes && !window->isRunning());
+    } else {
+        window->StartBtn->click();
+    }
+
+    QCOMPARE(box.shown, 0);
+    QCOMPARE(field->text(), textAfterStart);
+    QCOMPARE(QApplication::focusWidget(), field->lineEdit());
+    QCOMPARE(window->Series1->Count(), deckSize);
+    QCOMPARE(ShownPasses(*window), passes);
 }
 
 void TForm1RunTest::refusedMaximumShowsErrorBox()

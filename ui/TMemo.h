@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The explanatory text box: plain text the user may edit. Pastes and drops take only the
+// text of what arrives. Qt 6.4's own handling reads the first data format unchecked, and
+// an X session in which nobody owns the clipboard or the selection offers none.
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
