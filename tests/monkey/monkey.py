@@ -13,11 +13,14 @@ MONKEY_LOG_DIR: where the event log goes (default: the working folder).
 MONKEY_WRAPPER: words put before the program, e.g. "gdb -q -batch -ex run -ex bt --args".
 """
 
+import sys
+
+sys.dont_write_bytecode = True  # nothing is written into the source folder
+
 import os
 import random
 import shlex
 import subprocess
-import sys
 import tempfile
 import time
 import uuid
@@ -104,8 +107,9 @@ class Run:
     def flush(self):
         if not self.chain:
             return
+        began = time.monotonic()
         status, out = xsession.xdotool(self.chain, self.display)
-        self.note("       sent up to event %d" % self.index)
+        self.note("       sent up to event %d in %.3f s" % (self.index, time.monotonic() - began))
         if status != 0:
             self.xdotool_failures += 1
             self.note("xdotool ended with %s: %s" % (status, " ".join(out.split())[:300]))

@@ -27,6 +27,8 @@ KEYS = ("Tab", "Tab", "shift+Tab", "Return", "KP_Enter", "space", "Escape", "Up"
         "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "shift+Insert", "ctrl+Insert",
         "shift+Delete", "shift+Left", "shift+End", "Menu", "shift+F10")
 
+KEY_NAMES = {"-": "minus", ".": "period", " ": "space"}
+
 NUMBERS = ("2", "3", "5", "7", "10", "12", "20", "25", "40", "50", "52", "53", "99", "0",
            "1", "-4", "100", "500", "2000", "99999", "100000", "100001", "123456789", "abc",
            "1e3", "4.5", " 8", "")
@@ -69,7 +71,7 @@ class Storm:
             (6, self.left_drag), (3, self.right_drag), (4, self.middle_click),
             (30, self.key), (4, self.type_number), (1.3, self.hold_arrow),
             (5, self.selection_change), (0.8, self.resize), (1.0, self.start_stop_burst),
-            (0.25, self.zoom_then_start), (1.5, self.pause),
+            (0.25, self.zoom_then_start), (1.0, self.pause),
         )
         self.makers = [maker for _, maker in choices]
         self.weights = [weight for weight, _ in choices]
@@ -83,12 +85,12 @@ class Storm:
 
     def click_at(self, point, button=1, repeat=1):
         # xdotool's own click holds the button for a tenth of a second; a press and a
-        # release straight after each other are as real and ten times faster.
-        words = self.move(point)
-        if repeat > 1:
-            return words + ["click", "--repeat", str(repeat), "--delay",
-                            str(self.rng.randint(20, 120)), str(button)]
-        return words + ["mousedown", str(button), "mouseup", str(button)]
+        # release straight after each other are as real and far faster.
+        words = self.move(point) + ["mousedown", str(button), "mouseup", str(button)]
+        for _ in range(repeat - 1):
+            words += ["sleep", "%.3f" % self.rng.uniform(0.02, 0.12), "mousedown", str(button),
+                      "mouseup", str(button)]
+        return words
 
     def some_point(self):
         return self.rng.randint(0, max(0, self.width - 1)), self.rng.randint(0, max(0, self.height - 1))
@@ -126,10 +128,10 @@ class Storm:
         return words
 
     def type_into(self, field, text):
-        words = self.click_at(editor(field)) + ["key", "ctrl+a"]
-        if text:
-            words += ["type", "--delay", "6", text]
-        return words
+        # Key by key: xdotool's type command pauses for a tenth of a second before the
+        # next command of the same call.
+        return self.click_at(editor(field)) + ["key", "--delay", "6", "ctrl+a"] + [
+            KEY_NAMES.get(character, character) for character in text]
 
     def selection_step(self):
         rng = self.rng
@@ -266,7 +268,7 @@ class Storm:
         clicks = rng.randint(2, 6)
         for _ in range(clicks):
             steps += [("xdo", self.click_at(inside(rng, START_STOP))),
-                      ("sleep", rng.uniform(0.02, 0.25))]
+                      ("sleep", rng.uniform(0.02, 0.15))]
         return Event("start-stop", "%d clicks on Start/Stop" % clicks, steps)
 
     def zoom_then_start(self):
@@ -294,5 +296,5 @@ class Storm:
                      % (shuffles, *top_left, *bottom_right, small), steps)
 
     def pause(self):
-        seconds = self.rng.uniform(0.05, 0.4)
+        seconds = self.rng.uniform(0.05, 0.3)
         return Event("pause", "%.2f s" % seconds, [("sleep", seconds)])
