@@ -1,43 +1,52 @@
+#include "PlatformStartup.h"
+#include "ProgramIcon.h"
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
 bool isSet(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
 }
 
-// Without a display Qt would abort with a message about platform plugins; say plainly
-// what is missing instead.
+// On X11 and Wayland desktops a session says where its display is; without one Qt would
+// only report that no platform plugin could be started.
 bool displayAvailable()
 {
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
+#else
+// Windows and macOS have one display, and no variable names it.
+bool displayAvailable()
+{
+    return true;
+}
+#endif
 
 QtMessageHandler defaultHandler = nullptr;
+PlatformStartup* startup = nullptr;
 
-// While the application starts, Qt's platform messages about a display it cannot reach
-// are held back and its fatal error becomes one line and a plain exit, not an abort.
+// While the application starts, Qt's platform messages are gathered, and its fatal error
+// becomes one line that says what was found, and a plain exit, not an abort.
 void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    const QByteArray text = message.toLocal8Bit();
     if (type == QtFatalMsg) {
-        const char* display = std::getenv("DISPLAY");
-        std::fprintf(stderr,
-                     "card-shuffling-experiment: cannot open the display %s; "
-                     "start it from a desktop session\n",
-                     display != nullptr && *display != '\0' ? display : "(none)");
+        std::fprintf(stderr, "card-shuffling-experiment: %s\n",
+                     startup->failureLine(text.toStdString()).c_str());
         std::_Exit(EXIT_FAILURE);
     }
-    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0)
-        return;
-    defaultHandler(type, context, message);
+    const char* category = context.category != nullptr ? context.category : "";
+    if (!startup->note(category, text.toStdString()))
+        defaultHandler(type, context, message);
 }
 
 } // namespace
@@ -51,10 +60,16 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    PlatformStartup platformStartup;
+    startup = &platformStartup;
     defaultHandler = qInstallMessageHandler(startupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(defaultHandler);
+    startup = nullptr;
     QApplication::setApplicationDisplayName(QStringLiteral("Card shuffling experiment"));
+    // The desktop entry's name: desktops match the window to its entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CARDSHUFFLE_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
 
     TForm1 window;
     Form1 = &window;

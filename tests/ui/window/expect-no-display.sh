@@ -1,6 +1,7 @@
 #!/bin/sh
-# The program started with no display, or with one it cannot reach, must fail with one
-# clear line on stderr and a plain non-zero exit status, not an abort.
+# The program started with no display, with one it cannot reach, or with a platform plugin
+# that is not installed, must fail with one clear line on stderr and a plain non-zero exit
+# status, not an abort.
 program=$1
 failed=0
 
@@ -27,4 +28,10 @@ expect_one_line "no display" "no display found" \
 # A display number no X server answers on.
 expect_one_line "unreachable display" "cannot open the display :87" \
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:87 "$program"
+# A platform asked for by name that Qt does not have: the display does not come into it.
+expect_one_line "platform plugin not installed" \
+    'the Qt platform plugin "nosuchplugin" is not installed; installed plugins: ' \
+    env QT_QPA_PLATFORM=nosuchplugin DISPLAY=:0 "$program"
+expect_one_line "installed plugins named" "offscreen" \
+    env QT_QPA_PLATFORM=nosuchplugin DISPLAY=:0 "$program"
 exit $failed
