@@ -9,6 +9,8 @@
 //   monkey_window close WINDOW
 //       asks the window to close as a window manager would, once a second, until it has
 //       left the screen (exit 0) or ten requests went unheeded (exit 1).
+//   monkey_window disown SELECTION
+//       leaves PRIMARY or CLIPBOARD with no owner.
 
 #include "WindowMessages.h"
 
@@ -113,8 +115,9 @@ int usage(const char* program)
 {
     std::fprintf(stderr,
                  "usage: %s watch WINDOW INTERVAL_MS LIMIT_MS\n"
-                 "       %s close WINDOW\n",
-                 program, program);
+                 "       %s close WINDOW\n"
+                 "       %s disown PRIMARY|CLIPBOARD\n",
+                 program, program, program);
     return 2;
 }
 
@@ -125,17 +128,19 @@ int main(int argc, char** argv)
     if (argc < 3)
         return usage(argv[0]);
     const std::string command = argv[1];
-    const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
-    if (window == XCB_WINDOW_NONE || !(command == "watch" ? argc == 5 : argc == 3))
-        return usage(argv[0]);
     // The driver reads each line as it comes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-
     WindowMessages messages;
     if (!ConnectWindowMessages(messages)) {
         std::fprintf(stderr, "cannot connect to the X server\n");
         return 2;
     }
+    if (command == "disown")
+        return argc == 3 && Disown(messages, argv[2]) ? 0 : 1;
+
+    const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
+    if (window == XCB_WINDOW_NONE || !(command == "watch" ? argc == 5 : argc == 3))
+        return usage(argv[0]);
     if (command == "watch")
         return watch(messages, window, std::chrono::milliseconds(std::atoi(argv[3])),
                      std::chrono::milliseconds(std::atoi(argv[4])));

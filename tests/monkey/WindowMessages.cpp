@@ -80,6 +80,18 @@ void SendCloseRequest(const WindowMessages& messages, xcb_window_t window)
     sendProtocolMessage(messages, window, {messages.deleteWindow, XCB_CURRENT_TIME, 0, 0, 0});
 }
 
+bool Disown(const WindowMessages& messages, const char* selection)
+{
+    const xcb_atom_t atom = internAtom(messages.connection, selection);
+    if (atom == XCB_ATOM_NONE)
+        return false;
+    const xcb_void_cookie_t cookie = xcb_set_selection_owner_checked(
+        messages.connection, XCB_WINDOW_NONE, atom, XCB_CURRENT_TIME);
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(messages.connection, cookie), &std::free);
+    return !error;
+}
+
 bool IsViewable(const WindowMessages& messages, xcb_window_t window)
 {
     std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(

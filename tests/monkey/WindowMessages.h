@@ -27,5 +27,9 @@ std::uint32_t PingAnswer(const WindowMessages& messages, xcb_window_t window,
 
 void SendCloseRequest(const WindowMessages& messages, xcb_window_t window);
 
+// Leaves the named selection (PRIMARY, CLIPBOARD) with no owner, as a program that clears
+// it does; the owner is told and answers what it was asked before.
+bool Disown(const WindowMessages& messages, const char* selection);
+
 // False once the window has been destroyed or unmapped.
 bool IsViewable(const WindowMessages& messages, xcb_window_t window);

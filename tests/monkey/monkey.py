@@ -22,6 +22,7 @@ import random
 import shlex
 import subprocess
 import tempfile
+import threading
 import time
 import uuid
 
@@ -52,6 +53,7 @@ class Run:
         self.output_path = os.path.join(log_dir, "monkey-%d-program.txt" % seed)
         self.launch_log = os.path.join(self.workdir, "launches.txt")
         self.log_lines = []
+        self.log_lock = threading.Lock()
         self.log_file = open(self.log_path, "w")
         self.started = time.monotonic()
         self.server = xsession.XServer(os.path.join(self.workdir, "xvfb.txt"))
@@ -69,8 +71,9 @@ class Run:
 
     def note(self, text):
         line = "%8.3f %s" % (time.monotonic() - self.started, text)
-        self.log_lines.append(line)
-        self.log_file.write(line + "\n")
+        with self.log_lock:  # the stall's stack and xclip's timers write from other threads
+            self.log_lines.append(line)
+            self.log_file.write(line + "\n")
 
     # Starting.
     def start(self):
@@ -96,7 +99,7 @@ class Run:
         self.watcher.start()
         if not self.watcher.answered_since(time.monotonic(), 30.0):
             raise Failure("the window never answered a ping")
-        self.selections = Selections(display, self.workdir)
+        self.selections = Selections(display, self.workdir, self.helper, self.note)
 
     def capture_stall(self, since):
         self.note("STALL: a ping sent at %.3f is unanswered after %.1f s; taking the stack"

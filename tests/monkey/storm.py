@@ -81,7 +81,8 @@ class Storm:
 
     # Pieces of events.
     def move(self, point):
-        return ["mousemove", "--window", self.window, str(point[0]), str(point[1])]
+        # "--": a point left of or above the window has negative coordinates.
+        return ["mousemove", "--window", self.window, "--", str(point[0]), str(point[1])]
 
     def click_at(self, point, button=1, repeat=1):
         # xdotool's own click holds the button for a tenth of a second; a press and a
@@ -137,15 +138,23 @@ class Storm:
         rng = self.rng
         selection = rng.choice(("clipboard", "clipboard", "primary"))
         roll = rng.random()
-        if roll < 0.5:
+        if roll < 0.4:
             data = rng.choice(TEXTS)
             target = rng.choice((None, None, None, "text/plain", "image/png", "STRING"))
             loops = rng.choice((None, None, None, 1, 2))
             return ("select", "set", selection, data, target, loops), \
                 "set %s %r%s%s" % (selection, data[:20], " as " + target if target else "",
                                    " for %d request(s)" % loops if loops else "")
-        if roll < 0.85:
+        if roll < 0.6:
             return ("select", "clear", selection), "clear %s (no owner)" % selection
+        if roll < 0.75:
+            after = rng.uniform(0.0, 0.3)
+            return ("select", "abandon", selection, after), \
+                "%s taken by a program killed %.3f s later" % (selection, after)
+        if roll < 0.9:
+            seconds = rng.uniform(0.5, 4.0)
+            return ("select", "busy", selection, seconds), \
+                "%s taken by a program that answers nothing for %.1f s" % (selection, seconds)
         return ("select", "read", selection), "read %s" % selection
 
     # The events.

@@ -124,8 +124,10 @@ def marked_processes(mark, exclude_pids):
                 if needle not in environ.read().split(b"\0"):
                     continue
             with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
-                found.append((int(entry), cmdline.read().replace(b"\0", b" ").decode(
-                    errors="replace").strip()))
+                command = cmdline.read().replace(b"\0", b" ").decode(errors="replace").strip()
+            # A process that has ended but is not yet reaped has no command line left.
+            if command:
+                found.append((int(entry), command))
         except OSError:
             continue
     return found
