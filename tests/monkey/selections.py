@@ -51,11 +51,13 @@ class Selections:
 
     @staticmethod
     def _wait_owning(process, output, timeout=2.0):
-        # xclip says it waits for requests once it has taken the selection.
+        # xclip's second line comes just before it first waits for an event, which sends
+        # its claim on the selection to the server.
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             with open(output.name, "rb") as said:
-                if b"Waiting" in said.read():
+                if b"\n  Waiting" in said.read():
+                    time.sleep(0.01)
                     return True
             if process.poll() is not None:
                 return False
