@@ -2,11 +2,15 @@
 
 #include "SpinKeys.h"
 #include "SpinText.h"
+#include "clipboard/ClipboardText.h"
+#include "clipboard/EditMenu.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
@@ -198,6 +202,11 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Pastes are the field's own, so that the window goes on while the text comes.
+        if (key->matches(QKeySequence::Paste)) {
+            pasteFrom(QClipboard::Clipboard);
+            return true;
+        }
         if (key->key() == Qt::Key_Up) {
             stepUp();
             return true;
@@ -213,6 +222,18 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection, as Qt's line edit does on X11.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+            && QGuiApplication::clipboard()->supportsSelection()) {
+            editor_->deselect();
+            pasteFrom(QClipboard::Selection);
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu:
+        showEditMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
@@ -233,6 +254,34 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void TSpinEdit::pasteFrom(QClipboard::Mode mode)
+{
+    if (editor_->isReadOnly())
+        return;
+    // As Qt's paste: unchecked, replacing the selection; nothing to paste leaves it.
+    ReadClipboardText(mode, editor_, [editor = editor_](const QString& text) {
+        if (!text.isEmpty() || editor->hasSelectedText())
+            editor->insert(text);
+    });
+}
+
+void TSpinEdit::showEditMenu(const QPoint& globalPos)
+{
+    const EditMenuState state{editor_->isReadOnly(), editor_->isUndoAvailable(),
+                              editor_->isRedoAvailable(), editor_->hasSelectedText(),
+                              !editor_->text().isEmpty()};
+    const EditMenuActions actions{
+        [this] { editor_->undo(); },
+        [this] { editor_->redo(); },
+        [this] { editor_->cut(); },
+        [this] { editor_->copy(); },
+        [this] { pasteFrom(QClipboard::Clipboard); },
+        [this] { editor_->del(); },
+        [this] { editor_->selectAll(); },
+    };
+    CreateEditMenu(editor_, state, actions)->popup(globalPos);
 }
 
 void TSpinEdit::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -69,6 +70,9 @@ protected:
 
 private:
     void initStyleOption(QStyleOptionSpinBox* option) const;
+    // Pastes and the context menu never wait for another program's clipboard.
+    void pasteFrom(QClipboard::Mode mode);
+    void showEditMenu(const QPoint& globalPos);
     QStyle::SubControl arrowAt(const QPoint& pos) const;
     void stepBy(int direction);
     void stepPressedArrow();
