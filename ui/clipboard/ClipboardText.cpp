@@ -22,18 +22,15 @@ bool readsThroughX()
 #endif
 }
 
-bool ownedHere(QClipboard::Mode mode)
-{
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-}
-
 } // namespace
 
 void ReadClipboardText(QClipboard::Mode mode, QObject* receiver,
                        std::function<void(const QString&)> done)
 {
-    if (!readsThroughX() || ownedHere(mode)) {
+    // Even the data this program holds itself is asked for through the X server: Qt may
+    // still believe it holds the clipboard when another program has just taken it, and
+    // then its own read waits for that program.
+    if (!readsThroughX()) {
         done(QGuiApplication::clipboard()->text(mode));
         return;
     }
@@ -51,7 +48,7 @@ void ReadClipboardText(QClipboard::Mode mode, QObject* receiver,
 
 bool ClipboardMayHaveText(QClipboard::Mode mode)
 {
-    if (!readsThroughX() || ownedHere(mode))
+    if (!readsThroughX())
         return !QGuiApplication::clipboard()->text(mode).isEmpty();
 #if CARDSHUFFLE_CLIPBOARD_XCB
     return SelectionTransfer::HasOwner(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD");

@@ -6,8 +6,8 @@
 // never when it hangs or dies; Qt's own reading waits in the event loop's stead, up to 5 s
 // for each of the several requests one paste makes. Here the request goes out through an
 // X connection of its own and the answer is taken up by the event loop whenever it comes,
-// 5 s at most. Elsewhere (the offscreen platform), and when this program holds the data
-// itself, the text is read at once.
+// 5 s at most, also when this program holds the data itself. Elsewhere (the offscreen
+// platform) the text is read at once.
 
 #include <QClipboard>
 #include <QObject>
@@ -21,6 +21,6 @@
 void ReadClipboardText(QClipboard::Mode mode, QObject* receiver,
                        std::function<void(const QString&)> done);
 
-// Whether a paste could bring anything, known without asking another program: false only
-// when nobody holds the clipboard or the selection, or this program holds no text there.
+// Whether a paste could bring anything, known without asking another program: on X11
+// false only when nobody holds the clipboard or the selection.
 bool ClipboardMayHaveText(QClipboard::Mode mode);

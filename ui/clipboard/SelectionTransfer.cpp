@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -65,7 +66,8 @@ SelectionTransfer::SelectionTransfer(const char* selectionName, QObject* parent,
     selection_ = internAtom(connection_, selectionName);
     property_ = internAtom(connection_, "CARDSHUFFLE_PASTE");
     incremental_ = internAtom(connection_, "INCR");
-    // The forms of text a paste takes, best first.
+    targetsAtom_ = internAtom(connection_, "TARGETS");
+    // The forms of text a paste takes, best first; narrowed to those the owner offers.
     targets_ = {{internAtom(connection_, "UTF8_STRING"), true},
                 {internAtom(connection_, "text/plain;charset=utf-8"), true},
                 {XCB_ATOM_STRING, false},
@@ -79,7 +81,8 @@ SelectionTransfer::SelectionTransfer(const char* selectionName, QObject* parent,
     notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read,
                                     this);
     connect(notifier_, &QSocketNotifier::activated, this, &SelectionTransfer::readEvents);
-    requestNext();
+    // The owner says first which forms it has, so that no form is asked for in vain.
+    request(targetsAtom_);
 }
 
 SelectionTransfer::~SelectionTransfer()
@@ -88,15 +91,19 @@ SelectionTransfer::~SelectionTransfer()
         xcb_disconnect(connection_);
 }
 
+void SelectionTransfer::request(std::uint32_t target)
+{
+    requested_ = target;
+    xcb_convert_selection(connection_, window_, selection_, target, property_, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+}
+
 void SelectionTransfer::requestNext()
 {
-    if (next_ == targets_.size()) {
+    if (next_ == targets_.size())
         finish(QString());
-        return;
-    }
-    xcb_convert_selection(connection_, window_, selection_, targets_[next_].atom, property_,
-                          XCB_CURRENT_TIME);
-    xcb_flush(connection_);
+    else
+        request(targets_[next_].atom);
 }
 
 void SelectionTransfer::readEvents()
@@ -119,9 +126,12 @@ void SelectionTransfer::readEvents()
 
 void SelectionTransfer::take(std::uint32_t property)
 {
-    const Target target = targets_[next_++];
+    const bool askedForTargets = requested_ == targetsAtom_;
     if (property == XCB_ATOM_NONE) {
-        // Refused in this form, or nobody holds the selection: the next form, if any.
+        // Refused, or nobody holds the selection. An owner that lists no forms may still
+        // have text in one: then each is asked for in turn.
+        if (!askedForTargets)
+            ++next_;
         requestNext();
         return;
     }
@@ -131,14 +141,34 @@ void SelectionTransfer::take(std::uint32_t property)
                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, 0x1000000),
                                nullptr),
         &std::free);
+    const void* value = reply ? xcb_get_property_value(reply.get()) : nullptr;
+    const int length = reply ? xcb_get_property_value_length(reply.get()) : 0;
+    if (askedForTargets) {
+        if (reply && reply->format == 32)
+            chooseFrom(static_cast<const std::uint32_t*>(value),
+                       static_cast<std::size_t>(length) / sizeof(std::uint32_t));
+        else
+            requestNext();
+        return;
+    }
     // Text large enough to come in pieces is more than any of these fields takes.
     if (!reply || reply->type == incremental_ || reply->format != 8) {
         finish(QString());
         return;
     }
-    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
-    const auto length = static_cast<qsizetype>(xcb_get_property_value_length(reply.get()));
-    finish(target.utf8 ? QString::fromUtf8(bytes, length) : QString::fromLatin1(bytes, length));
+    const auto* bytes = static_cast<const char*>(value);
+    finish(targets_[next_].utf8 ? QString::fromUtf8(bytes, length)
+                                : QString::fromLatin1(bytes, length));
+}
+
+void SelectionTransfer::chooseFrom(const std::uint32_t* offered, std::size_t count)
+{
+    const std::vector<std::uint32_t> forms(offered, offered + count);
+    std::erase_if(targets_, [&forms](const Target& target) {
+        return std::find(forms.begin(), forms.end(), target.atom) == forms.end();
+    });
+    targets_.resize(std::min<std::size_t>(targets_.size(), 1));
+    requestNext();
 }
 
 void SelectionTransfer::finish(const QString& text)

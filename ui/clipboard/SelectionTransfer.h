@@ -33,9 +33,11 @@ private:
         bool utf8;
     };
 
+    void request(std::uint32_t target);
     void requestNext();
     void readEvents();
     void take(std::uint32_t property);
+    void chooseFrom(const std::uint32_t* offered, std::size_t count);
     void finish(const QString& text);
 
     xcb_connection_t* connection_ = nullptr;
@@ -43,6 +45,9 @@ private:
     std::uint32_t selection_ = 0;
     std::uint32_t property_ = 0;
     std::uint32_t incremental_ = 0;
+    std::uint32_t targetsAtom_ = 0;
+    std::uint32_t requested_ = 0;
+    // The forms of text still to ask for, best first.
     std::vector<Target> targets_;
     std::size_t next_ = 0;
     QSocketNotifier* notifier_ = nullptr;

@@ -134,7 +134,12 @@ void TForm1PasteTest::paste()
     }
     }
 
-    QCOMPARE(into.text(), inserted ? before + QStringLiteral("42") : before);
+    // On X11 the fields and the text box ask for the text through the X server, and it
+    // arrives a moment later; whatever is to arrive has arrived within 200 ms.
+    const QString expected = inserted ? before + QStringLiteral("42") : before;
+    QTRY_COMPARE_WITH_TIMEOUT(into.text(), expected, 2000);
+    QTest::qWait(200);
+    QCOMPARE(into.text(), expected);
     QGuiApplication::clipboard()->clear();
 }
 
