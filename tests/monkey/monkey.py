@@ -11,6 +11,7 @@ the stand-in browser, or when it does not end with exit status 0 within 10 s of 
 request. Exit status 77: a tool is missing, the storm is skipped.
 MONKEY_LOG_DIR: where the event log goes (default: the working folder).
 MONKEY_WRAPPER: words put before the program, e.g. "gdb -q -batch -ex run -ex bt --args".
+MONKEY_BOX_PICTURES: a folder for a picture of each error box (needs xwd, from x11-apps).
 """
 
 import sys
@@ -20,6 +21,7 @@ sys.dont_write_bytecode = True  # nothing is written into the source folder
 import os
 import random
 import shlex
+import shutil
 import subprocess
 import tempfile
 import threading
@@ -155,6 +157,7 @@ class Run:
         boxes = set(xsession.visible_windows(self.display)) - {self.window}
         for box in boxes - self.boxes_seen:
             self.note("error box %d is open (after event %d)" % (box, index))
+            self.picture(box)
         self.boxes_seen |= boxes
         for box in boxes:
             # The storm's own keys close most boxes; one left open too long is closed here.
@@ -164,9 +167,16 @@ class Run:
                 xsession.xdotool(["mousemove", "--window", str(box), "20", "20", "click", "1",
                                   "key", "Escape"], self.display)
 
+    def picture(self, box):
+        """With MONKEY_BOX_PICTURES set to a folder, an error box's picture goes there."""
+        folder = os.environ.get("MONKEY_BOX_PICTURES")
+        if folder and shutil.which("xwd"):
+            path = os.path.join(folder, "box-%d-%d.xwd" % (self.seed, len(self.boxes_seen)))
+            subprocess.run(["xwd", "-id", str(box), "-silent", "-out", path],
+                           env=dict(os.environ, DISPLAY=self.display), timeout=10)
+
     def storm(self):
         storm = Storm(self.seed, self.window)
-        next_check = time.monotonic()
         for index in range(1, self.events + 1):
             self.index = index
             event = storm.next()
@@ -177,8 +187,7 @@ class Run:
             if index % BATCH == 0 or index == self.events:
                 self.look(index)
             if index % CHECK_EVERY == 0:
-                next_check = time.monotonic()
-                if not self.watcher.answered_since(next_check, ANSWER_WITHIN):
+                if not self.watcher.answered_since(time.monotonic(), ANSWER_WITHIN):
                     raise Failure("no answer within %.0f s after event %d"
                                   % (ANSWER_WITHIN, index))
                 self.note("answered (longest wait so far %.3f s)" % self.watcher.longest)

@@ -260,10 +260,15 @@ void TSpinEdit::pasteFrom(QClipboard::Mode mode)
 {
     if (editor_->isReadOnly())
         return;
-    // As Qt's paste: unchecked, replacing the selection; nothing to paste leaves it.
-    ReadClipboardText(mode, editor_, [editor = editor_](const QString& text) {
-        if (!text.isEmpty() || editor->hasSelectedText())
-            editor->insert(text);
+    // As Qt's paste: unchecked, replacing the selection; nothing to paste leaves it. Text
+    // that comes after the focus has left the field is brought into the range at once, as
+    // leaving would have done: nothing else would before the next Start.
+    ReadClipboardText(mode, editor_, [this](const QString& text) {
+        if (text.isEmpty() && !editor_->hasSelectedText())
+            return;
+        editor_->insert(text);
+        if (window()->focusWidget() != editor_)
+            clampText();
     });
 }
 
