@@ -121,6 +121,21 @@ int usage(const char* program)
     return 2;
 }
 
+int run(const WindowMessages& messages, const std::string& command, int argc, char** argv)
+{
+    if (command == "disown")
+        return argc == 3 && Disown(messages, argv[2]) ? 0 : 1;
+    const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
+    if (window == XCB_WINDOW_NONE || !(command == "watch" ? argc == 5 : argc == 3))
+        return usage(argv[0]);
+    if (command == "watch")
+        return watch(messages, window, std::chrono::milliseconds(std::atoi(argv[3])),
+                     std::chrono::milliseconds(std::atoi(argv[4])));
+    if (command == "close")
+        return close(messages, window);
+    return usage(argv[0]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,18 +148,11 @@ int main(int argc, char** argv)
     WindowMessages messages;
     if (!ConnectWindowMessages(messages)) {
         std::fprintf(stderr, "cannot connect to the X server\n");
+        if (messages.connection != nullptr)
+            xcb_disconnect(messages.connection);
         return 2;
     }
-    if (command == "disown")
-        return argc == 3 && Disown(messages, argv[2]) ? 0 : 1;
-
-    const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
-    if (window == XCB_WINDOW_NONE || !(command == "watch" ? argc == 5 : argc == 3))
-        return usage(argv[0]);
-    if (command == "watch")
-        return watch(messages, window, std::chrono::milliseconds(std::atoi(argv[3])),
-                     std::chrono::milliseconds(std::atoi(argv[4])));
-    if (command == "close")
-        return close(messages, window);
-    return usage(argv[0]);
+    const int status = run(messages, command, argc, argv);
+    xcb_disconnect(messages.connection);
+    return status;
 }

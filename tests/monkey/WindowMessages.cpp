@@ -40,8 +40,11 @@ void sendProtocolMessage(const WindowMessages& messages, xcb_window_t window,
 bool ConnectWindowMessages(WindowMessages& messages)
 {
     messages.connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(messages.connection) != 0)
+    if (xcb_connection_has_error(messages.connection) != 0) {
+        xcb_disconnect(messages.connection);
+        messages.connection = nullptr;
         return false;
+    }
     messages.root = xcb_setup_roots_iterator(xcb_get_setup(messages.connection)).data->root;
     messages.protocols = internAtom(messages.connection, "WM_PROTOCOLS");
     messages.ping = internAtom(messages.connection, "_NET_WM_PING");

@@ -114,7 +114,7 @@ def main(argv):
             xdo(move(spot) + words)
             time.sleep(BUSY_FOR)
             owner.send_signal(signal.SIGCONT)
-            time.sleep(0.5)
+            time.sleep(2.0)  # time enough for the owner's answers, also in a slow build
             if len(watcher.stalls) > stalls_before or process.poll() is not None:
                 failures.append("%s: the window stopped answering while the owner was busy"
                                 % case)

@@ -6,8 +6,8 @@
 // never when it hangs or dies; Qt's own reading waits in the event loop's stead, up to 5 s
 // for each of the several requests one paste makes. Here the request goes out through an
 // X connection of its own and the answer is taken up by the event loop whenever it comes,
-// 5 s at most, also when this program holds the data itself. Elsewhere (the offscreen
-// platform) the text is read at once.
+// 5 s at most for each answer, also when this program holds the data itself. Elsewhere (the
+// offscreen platform) the text is read at once.
 
 #include <QClipboard>
 #include <QObject>

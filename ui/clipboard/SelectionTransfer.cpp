@@ -12,8 +12,8 @@
 
 namespace {
 
-// As long as Qt itself waits for one answer.
-constexpr std::chrono::milliseconds TransferLimit{5000};
+// As long as Qt itself waits for each answer.
+constexpr std::chrono::milliseconds AnswerLimit{5000};
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -55,7 +55,7 @@ SelectionTransfer::SelectionTransfer(const char* selectionName, QObject* parent,
 {
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] { finish(QString()); });
-    timeout_.start(TransferLimit);
+    timeout_.start(AnswerLimit);
 
     connection_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection_) != 0) {
@@ -94,6 +94,7 @@ SelectionTransfer::~SelectionTransfer()
 void SelectionTransfer::request(std::uint32_t target)
 {
     requested_ = target;
+    timeout_.start(AnswerLimit);
     xcb_convert_selection(connection_, window_, selection_, target, property_, XCB_CURRENT_TIME);
     xcb_flush(connection_);
 }
