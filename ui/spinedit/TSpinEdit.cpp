@@ -263,11 +263,12 @@ void TSpinEdit::pasteFrom(QClipboard::Mode mode)
     // As Qt's paste: unchecked, replacing the selection; nothing to paste leaves it. Text
     // that comes after the focus has left the field is brought into the range at once, as
     // leaving would have done: nothing else would before the next Start.
-    ReadClipboardText(mode, editor_, [this](const QString& text) {
+    const bool focused = window()->focusWidget() == editor_;
+    ReadClipboardText(mode, editor_, [this, focused](const QString& text) {
         if (text.isEmpty() && !editor_->hasSelectedText())
             return;
         editor_->insert(text);
-        if (window()->focusWidget() != editor_)
+        if (focused && window()->focusWidget() != editor_)
             clampText();
     });
 }
