@@ -15,6 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing is written into the source folder
 
 import os
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -142,6 +143,7 @@ def main(argv):
     if failures:
         with open(output_path, "rb") as said:
             print("the program's output:\n" + said.read().decode(errors="replace"))
+    shutil.rmtree(workdir, ignore_errors=True)
     return 1 if failures else 0
 
 

@@ -239,6 +239,7 @@ class Run:
         xsession.stop(self.program)
         self.server.stop()
         self.log_file.close()
+        shutil.rmtree(self.workdir, ignore_errors=True)
 
     def report_failure(self, failure):
         print("FAILED: %s" % failure)
@@ -289,8 +290,8 @@ def main(argv):
     except BaseException:
         run.cleanup()
         raise
-    run.cleanup()
     launches = run.launches()
+    run.cleanup()
     print("%d events in %.1f s, seed %d: the window answered every ping (longest wait %.3f s), "
           "%d error box(es), %d address launch(es) to the stand-in browser, "
           "%d failed xdotool call(s); closed with exit status 0"
