@@ -30,6 +30,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
     LoadFormDescription();
+    NameControlsForScreenReaders();
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;

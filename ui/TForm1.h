@@ -11,6 +11,7 @@
 //   WindowFonts              the window's font and the credit line's font.
 //   ExplanatoryText          the 19 lines of the explanatory text.
 //   DecimalSeparator         the separator a run writes into its numbers.
+//   AccessibleNames.cpp      what a screen reader calls the controls.
 
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
@@ -83,6 +84,7 @@ protected:
 
 private:
     void LoadFormDescription();
+    void NameControlsForScreenReaders();
     void placeCreditLine();
 
     // ExperimentView: what a run asks of the window.
