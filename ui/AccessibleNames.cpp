@@ -6,6 +6,7 @@
 #include "TMemo.h"
 #include "spinedit/TSpinEdit.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -38,10 +39,25 @@ QString rangeText(const TSpinEdit* field)
     return QStringLiteral("from %1 to %2").arg(field->MinValue()).arg(field->MaxValue());
 }
 
+// The window is a plain widget, which Qt would report as a mere part of a window; a
+// reader announces and lists it as a window only with the window's role.
+QAccessibleInterface* windowFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 void TForm1::NameControlsForScreenReaders()
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(windowFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
     labelField(Label1, SpinEdit1,
                QStringLiteral("Number of cards in each deck, %1").arg(rangeText(SpinEdit1)));
     labelField(Label2, SpinEdit2,
