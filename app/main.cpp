@@ -1,4 +1,5 @@
 #include "PlatformStartup.h"
+#include "ProgramIcon.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -66,6 +67,9 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(defaultHandler);
     startup = nullptr;
     QApplication::setApplicationDisplayName(QStringLiteral("Card shuffling experiment"));
+    // The desktop entry's name: desktops match the window to its entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CARDSHUFFLE_APP_ID));
+    QApplication::setWindowIcon(ProgramIcon());
 
     TForm1 window;
     Form1 = &window;

@@ -52,7 +52,8 @@ std::string tenthsText(bool negative, std::string_view tenths, std::string_view 
 {
     const bool minus = negative && tenths != "0";
     const std::string_view whole = tenths.size() > 1 ? tenths.substr(0, tenths.size() - 1) : "0";
-    const std::size_t length = (minus ? 1 : 0) + whole.size() + 2; // the separator is one character
+    const std::size_t length = (minus ? 1 : 0) + whole.size() + characterCount(decimalSeparator)
+        + 1;
     const std::size_t padding = width > 0 && length < static_cast<std::size_t>(width)
         ? static_cast<std::size_t>(width) - length
         : 0;
@@ -75,6 +76,11 @@ std::string tenthsText(bool negative, std::string_view tenths, std::string_view 
 // too large or too small for the split, are left to the digit path.
 std::optional<std::uint64_t> roundedTenths(Extended value)
 {
+    // The bits below are read as a number only for an encoding the x87 unit accepts: one
+    // with the leading significand bit clear under a non-zero exponent (an unnormal) is
+    // refused, and reads as not a number, which the digit path writes.
+    if (std::isnan(value))
+        return std::nullopt;
     if (value == 0)
         return 0;
     // The 80-bit format: a 64-bit significand with its leading bit, then 15 bits of

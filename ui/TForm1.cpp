@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "AxisRangeError.h"
+#include "CreditLineAddress.h"
 #include "DecimalSeparator.h"
 #include "RandomSource.h"
 #include "TStaticText.h"
@@ -91,7 +92,7 @@ void TForm1::FormCloseQuery(bool& CanClose)
 void TForm1::StaticText1Click()
 {
     // Whether the address could be opened is not the window's concern.
-    QDesktopServices::openUrl(QUrl(QStringLiteral(CARDSHUFFLE_MAKER_URL)));
+    QDesktopServices::openUrl(CreditLineAddress());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

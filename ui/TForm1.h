@@ -7,6 +7,7 @@
 //                            reads the fields and shows its progress.
 //   TMemo                    the explanatory text box, safe against empty pastes.
 //   TStaticText              the clickable credit line.
+//   CreditLineAddress        where the credit line leads: the page shipped with the program.
 //   FixedLineHeightDelegate  the results list's 13-pixel lines.
 //   WindowFonts              the window's font and the credit line's font.
 //   ExplanatoryText          the 19 lines of the explanatory text.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <ostream>
 
@@ -33,6 +35,20 @@ TEST_P(FormatFixed1Test, Formats)
 const Extended justBelowQuarter = std::nextafter(0.25L, 0.0L);
 const Extended justBelowTwentieth = std::nextafter(0.05L, 0.0L);
 
+// An encoding no arithmetic makes: 0.5's exponent over a significand whose leading bit
+// is clear. The x87 unit refuses it as an operand, so it is no number.
+Extended Unnormal()
+{
+    const std::uint64_t significand = 0x4000'0000'0000'0000ULL;
+    const std::uint16_t signAndExponent = 0x3FFE;
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &signAndExponent, sizeof signAndExponent);
+    Extended value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatFixed1Test,
     ::testing::Values(
@@ -57,8 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"Huge", 1e20L, 5, ".", "100000000000000000000.0"},
         FixedCase{"CommaSeparator", 33.75L, 5, ",", " 33,8"},
         FixedCase{"MultiByteSeparatorPadsByCharacters", 0.5L, 5, "\u066b", "  0\u066b5"},
+        FixedCase{"EmptySeparatorPadsNothingForIt", 0.5L, 5, "", "   05"},
+        FixedCase{"TwoCharacterSeparatorPadsForBoth", -0.5L, 6, ", ", " -0, 5"},
         FixedCase{"NoWidth", 3.14159L, 0, ".", "3.1"},
         FixedCase{"NotANumber", std::numeric_limits<Extended>::quiet_NaN(), 5, ".", "  NAN"},
+        FixedCase{"UnnormalIsNotANumber", Unnormal(), 5, ".", "  NAN"},
         FixedCase{"Infinity", std::numeric_limits<Extended>::infinity(), 5, ".", "  INF"},
         FixedCase{"MinusInfinity", -std::numeric_limits<Extended>::infinity(), 5, ".", " -INF"}),
     [](const auto& info) { return std::string(info.param.name); });

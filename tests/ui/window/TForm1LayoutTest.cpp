@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -409,9 +410,15 @@ void TForm1LayoutTest::resizeMovesOnlyTheCreditLine()
 
 void TForm1LayoutTest::creditLineOpensTheAddress()
 {
-    const QUrl address(QStringLiteral(CARDSHUFFLE_MAKER_URL));
+    // The build may point the line elsewhere; by default it opens the shipped page.
+    const QString packagerAddress = QStringLiteral(CARDSHUFFLE_MAKER_URL);
+    QStringList schemes{QStringLiteral("file"), QStringLiteral("https"), QStringLiteral("http")};
+    if (const QString scheme = QUrl(packagerAddress).scheme();
+        !scheme.isEmpty() && !schemes.contains(scheme))
+        schemes.append(scheme);
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(address.scheme(), &catcher, "open");
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
 
     OpenWindow window;
     // Pressed elsewhere and released over it: no click.
@@ -420,8 +427,28 @@ void TForm1LayoutTest::creditLineOpensTheAddress()
     QCOMPARE(catcher.opened.size(), 0);
 
     QTest::mouseClick(window->StaticText1, Qt::LeftButton, {}, QPoint(300, 10));
-    QDesktopServices::unsetUrlHandler(address.scheme());
-    QCOMPARE(catcher.opened, QList<QUrl>{address});
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(catcher.opened.size(), 1);
+    const QUrl address = catcher.opened.constFirst();
+    if (!packagerAddress.isEmpty()) {
+        QCOMPARE(address, QUrl(packagerAddress));
+        return;
+    }
+
+    // A page that is there and tells what the experiment is about.
+    QVERIFY2(address.isLocalFile(), qPrintable(address.toString()));
+    QFile page(address.toLocalFile());
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(address.toLocalFile()));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const QString& expected :
+         {QStringLiteral("<title>Card shuffling experiment</title>"),
+          QStringLiteral(">What the experiment shows</h2>"),
+          QStringLiteral(">Why the naive shuffle is biased</h2>"),
+          QStringLiteral(">Reading the chart</h2>"), QStringLiteral(">The variance figures</h2>"),
+          QStringLiteral("N<sup>N</sup> equally likely sequences"),
+          QStringLiteral("<td>1</td><td>26/27</td><td>28/27</td>")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 
 void TForm1LayoutTest::spinFieldsShowTheirWidestNumberWhole_data()

@@ -12,9 +12,10 @@ for tool in xvfb-run xdotool xclip; do
 done
 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
     program=$0
-    env -u QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS= "$program" 2>program.log &
+    log=$(mktemp)
+    env -u QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS= "$program" 2>"$log" &
     pid=$!
-    trap "kill $pid 2>/dev/null" EXIT
+    trap "kill $pid 2>/dev/null; rm -f $log" EXIT
     window=$(timeout 20 xdotool search --sync --name "^Card shuffling experiment\$" | head -n 1)
     [ -n "$window" ] || { echo "the window did not appear"; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -24,7 +25,7 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
             echo "the program ended with status $? after: $1"
-            cat program.log
+            cat "$log"
             exit 1
         fi
     }
