@@ -4,8 +4,12 @@
 #include "TForm1.h"
 
 #include "TMemo.h"
+#include "TStaticText.h"
+#include "chart/ChartAccessible.h"
+#include "spinedit/SpinEditAccessible.h"
 #include "spinedit/TSpinEdit.h"
 
+#include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QLabel>
@@ -39,25 +43,57 @@ QString rangeText(const TSpinEdit* field)
     return QStringLiteral("from %1 to %2").arg(field->MinValue()).arg(field->MaxValue());
 }
 
+// The credit line as a reader finds it: a link, named by its text, that the reader's
+// own "press" follows, since the keyboard never reaches it.
+class CreditLineAccessible : public QAccessibleWidget {
+public:
+    explicit CreditLineAccessible(TStaticText* line)
+        : QAccessibleWidget(line, QAccessible::Link)
+    {
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TStaticText*>(widget())->text();
+        return QAccessibleWidget::text(type);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            Q_EMIT static_cast<TStaticText*>(widget())->clicked();
+    }
+};
+
 // The window is a plain widget, which Qt would report as a mere part of a window; a
 // reader announces and lists it as a window only with the window's role.
 QAccessibleInterface* windowFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("TForm1") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("TStaticText"))
+        if (auto* line = qobject_cast<TStaticText*>(object))
+            return new CreditLineAccessible(line);
     return nullptr;
 }
 
 } // namespace
 
-void TForm1::NameControlsForScreenReaders()
+void TForm1::InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(windowFactory);
         return true;
     }();
     Q_UNUSED(installed);
+    // The chart and the spin fields install theirs when the first is made; here they are
+    // in place before anything of those is.
+    ChartAccessible::install();
+    SpinEditAccessible::install();
+}
 
+void TForm1::NameControlsForScreenReaders()
+{
     labelField(Label1, SpinEdit1,
                QStringLiteral("Number of cards in each deck, %1").arg(rangeText(SpinEdit1)));
     labelField(Label2, SpinEdit2,
@@ -81,6 +117,9 @@ void TForm1::NameControlsForScreenReaders()
     ListBox1->setAccessibleDescription(
         QStringLiteral("The lines the two Display options add during the first 100 shuffles "
                        "of a run"));
+
+    StaticText1->setAccessibleDescription(
+        QStringLiteral("Opens the program's page in the web browser"));
 
     Memo1->setAccessibleName(QStringLiteral("Explanation"));
     Memo1->setAccessibleDescription(

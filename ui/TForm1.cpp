@@ -31,6 +31,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    InstallAccessibleInterfaces();
     LoadFormDescription();
     NameControlsForScreenReaders();
     // Logging off or shutting down asks the same question as closing the window.

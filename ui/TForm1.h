@@ -84,6 +84,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Before any control exists: an active bridge asks for a control's interface as soon
+    // as the control changes, and keeps the first one it gets.
+    static void InstallAccessibleInterfaces();
     void LoadFormDescription();
     void NameControlsForScreenReaders();
     void placeCreditLine();

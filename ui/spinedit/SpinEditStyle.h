@@ -6,7 +6,9 @@
 // edit field of a narrow field holds a number of six digits whole ("100000" in a field
 // 57 pixels wide). Only buttons stacked one above the other beside the edit field are
 // narrowed; the room they give up goes to the edit field. Drawing and hit testing both
-// ask the style for these places, so the buttons answer where they are drawn.
+// ask the style for these places, so the buttons answer where they are drawn. The places
+// follow from the field's size alone, as the base style's own do, so a style that keeps
+// drawn fields by their size (Fusion does) finds every spin field of one size alike.
 class SpinEditStyle : public QProxyStyle {
     Q_OBJECT
 public:

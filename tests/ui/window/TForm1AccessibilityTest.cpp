@@ -5,19 +5,24 @@
 #include "WindowTestSupport.h"
 
 #include "TMemo.h"
+#include "TStaticText.h"
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -111,6 +116,13 @@ private:
 class TForm1AccessibilityTest : public QObject {
     Q_OBJECT
 
+public Q_SLOTS:
+    // Stands in for the desktop's browser.
+    void openUrl(const QUrl& url) { opened_.append(url); }
+
+private:
+    QList<QUrl> opened_;
+
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
@@ -120,6 +132,7 @@ private Q_SLOTS:
     void whatTheFocusLandsOnHasAName();
     void labelsTieToTheirFields_data();
     void labelsTieToTheirFields();
+    void creditLinePressedByAReader();
     void spinFieldValues();
     void chartBeforeAnyRun();
     void chartTextFollowsEveryPass_data();
@@ -158,9 +171,9 @@ void TForm1AccessibilityTest::controls_data()
     row("ShowDetailbox", QAccessible::CheckBox, QStringLiteral("Display 1st 100 results"), true);
     row("Countlbl", QAccessible::StaticText, QStringLiteral("Nbr. of shuffles"), false);
     row("MeanLbl", QAccessible::StaticText, QStringLiteral("Mean card value:"), false);
-    row("StaticText1", QAccessible::StaticText,
+    row("StaticText1", QAccessible::Link,
         QStringLiteral("Card shuffling experiment \u2014 made by the Card Shuffle developers"),
-        false);
+        true);
 }
 
 void TForm1AccessibilityTest::controls()
@@ -254,6 +267,29 @@ void TForm1AccessibilityTest::labelsTieToTheirFields()
              qPrintable(accessible(fieldWidget)->text(QAccessible::Description)));
 }
 
+// The keyboard never reaches the credit line; a reader's press follows it all the same.
+void TForm1AccessibilityTest::creditLinePressedByAReader()
+{
+    OpenWindow window;
+    QSignalSpy clicks(window->StaticText1, &TStaticText::clicked);
+    QAccessibleActionInterface* actions = accessible(window->StaticText1)->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(clicks.count(), 0);
+    // Which page opens is the credit line tests' concern; here, that one is asked for.
+    const QStringList schemes = {QStringLiteral("file"), QStringLiteral("http"),
+                                 QStringLiteral("https")};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+    opened_.clear();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(opened_.size(), 1);
+}
+
 void TForm1AccessibilityTest::spinFieldValues()
 {
     OpenWindow window;
@@ -342,9 +378,11 @@ void TForm1AccessibilityTest::chartTextFollowsEveryPass()
 // accessibility bus.
 void TForm1AccessibilityTest::chartNoticesAreFewAndCurrent()
 {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QSKIP("accessibility is not switched on (run under with-accessibility-bus.sh)");
     OpenWindow window;
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
-        QSKIP("no active accessibility bridge");
+    QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000),
+             "the accessibility bridge did not become active");
 
     EventRecorder recorder;
     EventRecorder::events().clear();

@@ -168,6 +168,12 @@ def main():
         check(memo is not None and memo.get_text_iface().get_text(0, 40).startswith(
             "Comparison of existing shuffle method"), "text \"Explanation\" holds the explanation")
 
+        credit = next((node for node, _ in walk(app) if node.get_role() == Atspi.Role.LINK), None)
+        actions = credit.get_action_iface() if credit is not None else None
+        check(credit is not None and credit.get_name().startswith(WINDOW) and actions is not None
+              and "Press" in [actions.get_action_name(i) for i in range(actions.get_n_actions())],
+              "the credit line is a link the reader can press")
+
         chart = find(app, Atspi.Role.CHART, CHART)
         if not check(chart is not None, f"chart \"{CHART}\""):
             return 1
