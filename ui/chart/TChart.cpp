@@ -126,13 +126,17 @@ QString TChart::describeContent() const
 
 void TChart::contentChanged()
 {
-    // Only the notice waits; the text is built when a reader asks, so it is never stale.
-    if (!accessibleNotice_.isActive() && QAccessible::isActive())
-        accessibleNotice_.start();
+    // Called for every point: one flag decides. Only the notice waits; the text is built
+    // when a reader asks, so what it reads is never stale.
+    if (accessibleNoticePending_)
+        return;
+    accessibleNoticePending_ = true;
+    accessibleNotice_.start();
 }
 
 void TChart::sendAccessibleNotice()
 {
+    accessibleNoticePending_ = false;
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);

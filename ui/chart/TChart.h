@@ -174,6 +174,7 @@ private:
     LineProjection projection_;
     std::vector<PlotPoint> polyline_; // one run of a line, in device pixels
 
-    // Runs while a changed description waits to be announced.
+    // Runs while a changed description waits to be announced to a reader, if any.
     QTimer accessibleNotice_;
+    bool accessibleNoticePending_ = false;
 };
