@@ -12,6 +12,7 @@
 //   WindowFonts              the window's font and the credit line's font.
 //   ExplanatoryText          the 19 lines of the explanatory text.
 //   DecimalSeparator         the separator a run writes into its numbers.
+//   AccessibleNames.cpp      what a screen reader calls the controls.
 
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
@@ -83,7 +84,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Before any control exists: an active bridge asks for a control's interface as soon
+    // as the control changes, and keeps the first one it gets.
+    static void InstallAccessibleInterfaces();
     void LoadFormDescription();
+    void NameControlsForScreenReaders();
     void placeCreditLine();
 
     // ExperimentView: what a run asks of the window.

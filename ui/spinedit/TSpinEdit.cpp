@@ -1,10 +1,13 @@
 #include "TSpinEdit.h"
 
+#include "SpinEditAccessible.h"
+#include "SpinEditStyle.h"
 #include "SpinKeys.h"
 #include "SpinText.h"
 #include "clipboard/ClipboardText.h"
 #include "clipboard/EditMenu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -38,6 +41,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->installEventFilter(this);
     editor_->setText(QStringLiteral("0"));
+    setStyle(SpinEditStyle::shared());
 
     // Includes click focus: pressing an arrow button moves the focus into the editor.
     setFocusPolicy(Qt::WheelFocus);
@@ -46,6 +50,14 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
     repeatTimer_.setObjectName(QStringLiteral("repeatTimer"));
     connect(&repeatTimer_, &QTimer::timeout, this, &TSpinEdit::repeatTimeout);
+
+    SpinEditAccessible::install();
+    connect(editor_, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, Value());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 
     layoutEditor();
 }
@@ -107,6 +119,14 @@ void TSpinEdit::setText(const QString& text)
 QLineEdit* TSpinEdit::lineEdit() const
 {
     return editor_;
+}
+
+void TSpinEdit::setAccessibleText(const QString& name, const QString& description)
+{
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    editor_->setAccessibleName(name);
+    editor_->setAccessibleDescription(description);
 }
 
 void TSpinEdit::stepUp()
