@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 
 TForm1* Form1 = nullptr;
@@ -31,7 +32,9 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    InstallAccessibleInterfaces();
     LoadFormDescription();
+    NameControlsForScreenReaders();
     significance_ = std::make_unique<SignificanceFigure>(VarLbl);
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -115,9 +118,16 @@ void TForm1::showEvent(QShowEvent* event)
     // Runs before the window reaches the screen, so it appears in its place.
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* where = screen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                            where->availableGeometry()));
+        if (const QScreen* where = screen()) {
+            const QRect available = where->availableGeometry();
+            QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available);
+            // A window larger than the screen (800 x 600 at a scale of 1.75 on a screen of
+            // 1280 x 1024) would hang off both edges; it keeps its top left corner, with
+            // its title bar and first controls, on the screen instead.
+            place.moveTopLeft(
+                {std::max(place.left(), available.left()), std::max(place.top(), available.top())});
+            setGeometry(place);
+        }
     }
     QWidget::showEvent(event);
 }

@@ -13,6 +13,7 @@
 //   WindowFonts              the window's font and the credit line's font.
 //   ExplanatoryText          the 19 lines of the explanatory text.
 //   DecimalSeparator         the separator a run writes into its numbers.
+//   AccessibleNames.cpp      what a screen reader calls the controls.
 //   SignificanceFigure       the variance text's tooltip and accessible description,
 //                            the core's significance figure of the latest pass.
 //   LiveToolTip (chart/)     a tooltip that follows a run while it is on screen: the
@@ -90,7 +91,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Before any control exists: an active bridge asks for a control's interface as soon
+    // as the control changes, and keeps the first one it gets.
+    static void InstallAccessibleInterfaces();
     void LoadFormDescription();
+    void NameControlsForScreenReaders();
     void placeCreditLine();
 
     // ExperimentView: what a run asks of the window.

@@ -1,6 +1,14 @@
 #include "TMemo.h"
 
+#include "clipboard/ClipboardText.h"
+#include "clipboard/EditMenu.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -18,4 +26,56 @@ void TMemo::insertFromMimeData(const QMimeData* source)
         return;
     insertPlainText(source->text());
     ensureCursorVisible();
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection where it was released, as Qt's text box does.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event)
+{
+    const EditMenuState state{isReadOnly(), document()->isUndoAvailable(),
+                              document()->isRedoAvailable(), textCursor().hasSelection(),
+                              !document()->isEmpty()};
+    const EditMenuActions actions{
+        [this] { undo(); },
+        [this] { redo(); },
+        [this] { cut(); },
+        [this] { copy(); },
+        [this] { pasteFrom(QClipboard::Clipboard); },
+        [this] { textCursor().removeSelectedText(); },
+        [this] { selectAll(); },
+    };
+    CreateEditMenu(this, state, actions)->popup(event->globalPos());
+}
+
+void TMemo::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    ReadClipboardText(mode, this, [this](const QString& text) {
+        if (text.isEmpty())
+            return;
+        insertPlainText(text);
+        ensureCursorVisible();
+    });
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 
 // The explanatory text box: plain text the user may edit. Pastes and drops take only the
 // text of what arrives. Qt 6.4's own handling reads the first data format unchecked, and
 // an X session in which nobody owns the clipboard or the selection offers none.
+// Pastes and the context menu never wait for another program's clipboard: the text is
+// put in when it comes (clipboard/ClipboardText.h).
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -13,4 +16,10 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void pasteFrom(QClipboard::Mode mode);
 };

@@ -1,13 +1,19 @@
 // Whole passes of a run through the real window: shuffles, texts, the chart refilled and
 // the one event turn in which everything is repainted. One benchmark iteration is one
 // pass, counted from one event turn of the run to the next; also with the pointer
-// resting where a tooltip follows every pass.
+// resting where a tooltip follows the run.
+//
+// BM_WindowPassReaderListening does the same with a screen reader listening: every
+// accessibility event has the changed object's name and description read, as Qt's AT-SPI
+// bridge does for a reader that follows property changes. It needs an active bridge:
+// run it under tests/ui/window/with-accessibility-bus.sh.
 
 #include "TForm1.h"
 
 #include "chart/TChart.h"
 #include "spinedit/TSpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -89,19 +95,45 @@ void BM_WindowPass(benchmark::State& state)
 {
     timePasses(state, Pointer::Away);
 }
-BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(10);
 
 void BM_WindowPassReadoutShown(benchmark::State& state)
 {
     timePasses(state, Pointer::OnChart);
 }
-BENCHMARK(BM_WindowPassReadoutShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 void BM_WindowPassFigureShown(benchmark::State& state)
 {
     timePasses(state, Pointer::OnVarianceText);
 }
+
+std::size_t textsRead = 0;
+
+void readChangedObject(QAccessibleEvent* event)
+{
+    if (QAccessibleInterface* changed = event->accessibleInterface())
+        textsRead += static_cast<std::size_t>(changed->text(QAccessible::Name).size()
+                                              + changed->text(QAccessible::Description).size());
+}
+
+void BM_WindowPassReaderListening(benchmark::State& state)
+{
+    if (!QAccessible::isActive()) {
+        state.SkipWithError("no active accessibility bridge: run under with-accessibility-bus.sh");
+        return;
+    }
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(
+        readChangedObject);
+    textsRead = 0;
+    timePasses(state, Pointer::Away);
+    QAccessible::installUpdateHandler(previous);
+    state.counters["chars_read_per_pass"] = benchmark::Counter(static_cast<double>(textsRead),
+                                                               benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+BENCHMARK(BM_WindowPassReadoutShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_WindowPassFigureShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_WindowPassReaderListening)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(10);
 
 } // namespace
 
@@ -116,6 +148,11 @@ int main(int argc, char** argv)
     Form1 = window = &form;
     form.show();
     QCoreApplication::processEvents();
+    // The accessibility bridge, where there is one, connects to its bus in the event loop.
+    for (int turn = 0; turn < 100 && !QAccessible::isActive()
+         && qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+         ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,7 +1,10 @@
 #include "TChart.h"
 
+#include "ChartAccessible.h"
 #include "ChartBackground.h"
+#include "ChartDescription.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -26,6 +29,7 @@ void TLineSeries::Clear()
 {
     data_.clear();
     chart_.markForRedraw(TChart::Redraw::Lines);
+    chart_.contentChanged();
 }
 
 int TLineSeries::Add(double y, const QString& label, QRgb color)
@@ -88,6 +92,11 @@ TChart::TChart(QWidget* parent)
     font.setStyleHint(QFont::SansSerif); // the nearest sans where Arial is missing
     font.setPointSize(8);
     setFont(font);
+
+    ChartAccessible::install();
+    accessibleNotice_.setSingleShot(true);
+    accessibleNotice_.setInterval(AccessibleNoticeInterval);
+    connect(&accessibleNotice_, &QTimer::timeout, this, &TChart::sendAccessibleNotice);
 }
 
 TChart::~TChart() = default;
@@ -97,6 +106,44 @@ void TChart::setTitleText(const QStringList& lines)
     title_ = lines;
     layoutStale_ = true;
     markForRedraw();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString TChart::titleLine() const
+{
+    QStringList parts;
+    for (const QString& line : title_)
+        if (const QString part = line.trimmed(); !part.isEmpty())
+            parts.append(part);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString TChart::describeContent() const
+{
+    return QString::fromStdString(
+        describeSeries(model_.series(), QLocale().decimalPoint().toStdString()));
+}
+
+void TChart::contentChanged()
+{
+    // Called for every point: one flag decides. Only the notice waits; the text is built
+    // when a reader asks, so what it reads is never stale.
+    if (accessibleNoticePending_)
+        return;
+    accessibleNoticePending_ = true;
+    accessibleNotice_.start();
+}
+
+void TChart::sendAccessibleNotice()
+{
+    accessibleNoticePending_ = false;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 TLineSeries* TChart::addSeries(const QString& title, QColor color)
@@ -175,6 +222,7 @@ void TChart::markForRedraw(Redraw what)
 
 void TChart::pointAdded(double x)
 {
+    contentChanged();
     // A line reaching past the bottom axis's end moves that axis and its labels.
     const bool axisGrows = model_.bottomAxis().followsMaximum() && x > layoutKey_.bottom.maximum;
     markForRedraw(axisGrows ? Redraw::Everything : Redraw::Lines);

@@ -9,6 +9,7 @@
 //                 pan rules; LineProjection the lines in pixels, clipped; PointerReadout
 //                 the values under the pointer, shown as a tooltip
 //   ChartLayout, ChartBackground, ChartTexts   place and paint everything but the lines
+//   ChartAccessible, ChartDescription   the chart as a screen reader finds it
 
 #include "ChartLayout.h"
 #include "ChartModel.h"
@@ -24,8 +25,10 @@
 #include <QRgb>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +81,15 @@ public:
 
     void setTitleText(const QStringList& lines);
     QStringList titleText() const { return title_; }
+    // The title's lines as one line: each without its outer blanks, joined by a blank.
+    QString titleLine() const;
+    // Every line's values as text (describeSeries, with the locale's decimal separator),
+    // built afresh at each call.
+    QString describeContent() const;
+
+    // How long a screen reader may wait to hear that the values changed: at most one
+    // notice in this time, however many passes it holds.
+    static constexpr std::chrono::milliseconds AccessibleNoticeInterval{200};
 
     // The line is owned by the chart and lives as long as it. Lines are drawn and listed
     // in the legend in the order they were added.
@@ -135,6 +147,8 @@ private:
     // it is called before that repaint.
     void markForRedraw(Redraw what = Redraw::Everything);
     void pointAdded(double x);
+    void contentChanged();
+    void sendAccessibleNotice();
     void applyDrag(DragEffect effect);
     const ChartLayout& layout() const;
     // Brings the picture up to date; returns whether the background was drawn afresh.
@@ -174,4 +188,8 @@ private:
 
     LineProjection projection_;
     std::vector<PlotPoint> polyline_; // one run of a line, in device pixels
+
+    // Runs while a changed description waits to be announced to a reader, if any.
+    QTimer accessibleNotice_;
+    bool accessibleNoticePending_ = false;
 };

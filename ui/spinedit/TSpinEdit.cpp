@@ -1,12 +1,19 @@
 #include "TSpinEdit.h"
 
+#include "SpinEditAccessible.h"
+#include "SpinEditStyle.h"
 #include "SpinKeys.h"
 #include "SpinText.h"
+#include "clipboard/ClipboardText.h"
+#include "clipboard/EditMenu.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
@@ -34,6 +41,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor_->installEventFilter(this);
     editor_->setText(QStringLiteral("0"));
+    setStyle(SpinEditStyle::shared());
 
     // Includes click focus: pressing an arrow button moves the focus into the editor.
     setFocusPolicy(Qt::WheelFocus);
@@ -42,6 +50,14 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
     repeatTimer_.setObjectName(QStringLiteral("repeatTimer"));
     connect(&repeatTimer_, &QTimer::timeout, this, &TSpinEdit::repeatTimeout);
+
+    SpinEditAccessible::install();
+    connect(editor_, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, Value());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 
     layoutEditor();
 }
@@ -103,6 +119,14 @@ void TSpinEdit::setText(const QString& text)
 QLineEdit* TSpinEdit::lineEdit() const
 {
     return editor_;
+}
+
+void TSpinEdit::setAccessibleText(const QString& name, const QString& description)
+{
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    editor_->setAccessibleName(name);
+    editor_->setAccessibleDescription(description);
 }
 
 void TSpinEdit::stepUp()
@@ -198,6 +222,11 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Pastes are the field's own, so that the window goes on while the text comes.
+        if (key->matches(QKeySequence::Paste)) {
+            pasteFrom(QClipboard::Clipboard);
+            return true;
+        }
         if (key->key() == Qt::Key_Up) {
             stepUp();
             return true;
@@ -213,6 +242,18 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection, as Qt's line edit does on X11.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+            && QGuiApplication::clipboard()->supportsSelection()) {
+            editor_->deselect();
+            pasteFrom(QClipboard::Selection);
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu:
+        showEditMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
@@ -233,6 +274,40 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+void TSpinEdit::pasteFrom(QClipboard::Mode mode)
+{
+    if (editor_->isReadOnly())
+        return;
+    // As Qt's paste: unchecked, replacing the selection; nothing to paste leaves it. Text
+    // that comes after the focus has left the field is brought into the range at once, as
+    // leaving would have done: nothing else would before the next Start.
+    const bool focused = window()->focusWidget() == editor_;
+    ReadClipboardText(mode, editor_, [this, focused](const QString& text) {
+        if (text.isEmpty() && !editor_->hasSelectedText())
+            return;
+        editor_->insert(text);
+        if (focused && window()->focusWidget() != editor_)
+            clampText();
+    });
+}
+
+void TSpinEdit::showEditMenu(const QPoint& globalPos)
+{
+    const EditMenuState state{editor_->isReadOnly(), editor_->isUndoAvailable(),
+                              editor_->isRedoAvailable(), editor_->hasSelectedText(),
+                              !editor_->text().isEmpty()};
+    const EditMenuActions actions{
+        [this] { editor_->undo(); },
+        [this] { editor_->redo(); },
+        [this] { editor_->cut(); },
+        [this] { editor_->copy(); },
+        [this] { pasteFrom(QClipboard::Clipboard); },
+        [this] { editor_->del(); },
+        [this] { editor_->selectAll(); },
+    };
+    CreateEditMenu(editor_, state, actions)->popup(globalPos);
 }
 
 void TSpinEdit::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,10 @@ public:
     // The editor, which is also this widget's focus proxy.
     QLineEdit* lineEdit() const;
 
+    // What a screen reader calls the field and says about it. Both go on the editor too:
+    // it takes the keyboard focus, so that is where a reader lands.
+    void setAccessibleText(const QString& name, const QString& description);
+
     // What leaving the field does: a number outside the range is replaced by the nearer
     // limit; a text that does not convert is left as it is.
     void clampText();
@@ -69,6 +74,9 @@ protected:
 
 private:
     void initStyleOption(QStyleOptionSpinBox* option) const;
+    // Pastes and the context menu never wait for another program's clipboard.
+    void pasteFrom(QClipboard::Mode mode);
+    void showEditMenu(const QPoint& globalPos);
     QStyle::SubControl arrowAt(const QPoint& pos) const;
     void stepBy(int direction);
     void stepPressedArrow();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void resizeMovesOnlyTheCreditLine_data();
     void resizeMovesOnlyTheCreditLine();
     void creditLineOpensTheAddress();
+    void spinFieldsShowTheirWidestNumberWhole_data();
+    void spinFieldsShowTheirWidestNumberWhole();
 };
 
 void TForm1LayoutTest::controls_data()
@@ -446,6 +449,94 @@ void TForm1LayoutTest::creditLineOpensTheAddress()
           QStringLiteral("N<sup>N</sup> equally likely sequences"),
           QStringLiteral("<td>1</td><td>26/27</td><td>28/27</td>")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+void TForm1LayoutTest::spinFieldsShowTheirWidestNumberWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("deck size 52") << "SpinEdit1"
+                                  << "52" << false;
+    QTest::newRow("shuffles 100000") << "SpinEdit2"
+                                     << "100000" << false;
+    QTest::newRow("shuffles 100000, typing at its end") << "SpinEdit2"
+                                                        << "100000" << true;
+}
+
+// The field's largest number shows whole, unscrolled, between the frame and the arrows,
+// in the pixels drawn: the ink of its digits spans as wide as the same text drawn on its
+// own and stays clear of the edit field's edges.
+void TForm1LayoutTest::spinFieldsShowTheirWidestNumberWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, focused);
+
+    OpenWindow window;
+    auto* field = window->findChild<TSpinEdit*>(name);
+    QVERIFY(field != nullptr);
+    QCOMPARE(QString::number(field->MaxValue()), text);
+    field->setText(text); // leaves the text cursor after the last digit
+    if (focused) {
+        field->setFocus();
+        QTRY_VERIFY(field->lineEdit()->hasFocus());
+    }
+    QLineEdit* editor = field->lineEdit();
+    const QRect edit = editor->geometry();
+    QVERIFY2(edit.right() < field->upButtonRect().left(), "the edit field runs under the arrows");
+    // Qt's line edit keeps 2 pixels on either side of the text, and 1 for the cursor.
+    const int textWidth = editor->fontMetrics().horizontalAdvance(text);
+    QVERIFY2(textWidth + 2 * 2 + 1 <= editor->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 pixels of text in an edit field of %2")
+                            .arg(textWidth)
+                            .arg(editor->contentsRect().width())));
+
+    // The ink columns of dark text in an image, left to right.
+    const auto ink = [](const QImage& image, const QRect& area) {
+        int left = area.right() + 1;
+        int right = area.left() - 1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 110) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+
+    QImage alone(edit.size(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(editor->font());
+        painter.setPen(Qt::black);
+        painter.drawText(alone.rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    const auto [aloneLeft, aloneRight] = ink(alone, alone.rect());
+    QVERIFY(aloneRight > aloneLeft);
+
+    // The editor's own pixels, without the text cursor: a blinking cursor may or may not
+    // be drawn at the moment of the grab.
+    editor->setCursorPosition(focused ? int(text.size()) : 0);
+    const QImage drawn = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = drawn.devicePixelRatio();
+    const QRect editPixels(
+        QPoint(qRound(edit.left() * dpr), qRound(edit.top() * dpr)),
+        QPoint(qRound((edit.right() + 1) * dpr) - 1, qRound((edit.bottom() + 1) * dpr) - 1));
+    const auto [left, right] = ink(drawn, editPixels);
+    const QString where = QStringLiteral("ink %1..%2 in %3..%4, %5 wide alone")
+                              .arg(left)
+                              .arg(right)
+                              .arg(editPixels.left())
+                              .arg(editPixels.right())
+                              .arg(aloneRight - aloneLeft + 1);
+    QVERIFY2(left > editPixels.left() && right < editPixels.right(), qPrintable(where));
+    // The cursor after the last digit may add its own column of ink.
+    const int width = right - left + 1;
+    const int aloneWidth = qRound((aloneRight - aloneLeft + 1) * dpr);
+    QVERIFY2(width >= aloneWidth - 1 && width <= aloneWidth + 2 + (focused ? 2 : 0),
+             qPrintable(where));
 }
 
 QTEST_MAIN(TForm1LayoutTest)

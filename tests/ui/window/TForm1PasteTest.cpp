@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void paste();
     void dropOfNothing_data();
     void dropOfNothing();
+    void numberArrivingAfterFocusLeft();
 };
 
 void TForm1PasteTest::paste_data()
@@ -134,7 +136,12 @@ void TForm1PasteTest::paste()
     }
     }
 
-    QCOMPARE(into.text(), inserted ? before + QStringLiteral("42") : before);
+    // On X11 the fields and the text box ask for the text through the X server, and it
+    // arrives a moment later; whatever is to arrive has arrived within 200 ms.
+    const QString expected = inserted ? before + QStringLiteral("42") : before;
+    QTRY_COMPARE_WITH_TIMEOUT(into.text(), expected, 2000);
+    QTest::qWait(200);
+    QCOMPARE(into.text(), expected);
     QGuiApplication::clipboard()->clear();
 }
 
@@ -161,6 +168,25 @@ void TForm1PasteTest::dropOfNothing()
     QCoreApplication::sendEvent(memo->viewport(), &drop);
 
     QCOMPARE(memo->toPlainText(), before);
+}
+
+// On X11 a paste's text arrives a moment later, maybe after the focus has gone on to
+// Start: it is brought into range as leaving the field would have, so that Start finds no
+// number out of range.
+void TForm1PasteTest::numberArrivingAfterFocusLeft()
+{
+    OpenWindow window;
+    QLineEdit* deck = window->SpinEdit1->lineEdit();
+    deck->setFocus();
+    deck->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+    QTest::keyClick(deck, Qt::Key_V, Qt::ControlModifier);
+    window->StartBtn->setFocus();
+
+    QTRY_COMPARE_WITH_TIMEOUT(deck->text(), QStringLiteral("52"), 2000);
+    QTest::qWait(200);
+    QCOMPARE(deck->text(), QStringLiteral("52"));
+    QGuiApplication::clipboard()->clear();
 }
 
 QTEST_MAIN(TForm1PasteTest)

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Pastes from a busy program: the window goes on answering, and the text still arrives.
+
+usage: busy_owner.py PROGRAM MONKEY_WINDOW_HELPER
+
+Another program takes the clipboard or the selection and then answers nothing for a while
+(an xclip that is stopped, then let go on). Every way of pasting into every control that
+takes a paste is tried while it is stopped; the window's event loop must answer each ping
+within 2 s all the same, and once the owner goes on, its text must be in the control.
+Exit status 77: a tool is missing.
+"""
+
+import sys
+
+sys.dont_write_bytecode = True  # nothing is written into the source folder
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import xsession
+from liveness import Watcher
+
+BUSY_FOR = 3.0  # longer than the 2 s a ping may wait
+
+# Where each control takes a click (ui/FormDescription.cpp), and how to make its text known.
+CONTROLS = {
+    "deck size": {"at": (125, 339), "clear": ["key", "ctrl+a", "9"]},
+    "shuffles": {"at": (125, 371), "clear": ["key", "ctrl+a", "9"]},
+    "explanatory text": {"at": (60, 100), "clear": ["key", "ctrl+End"]},
+}
+# (name, selection, xdotool words once the control has the focus)
+WAYS = (
+    ("Ctrl+V", "clipboard", ["key", "ctrl+v"]),
+    ("Shift+Insert", "clipboard", ["key", "shift+Insert"]),
+    ("middle click", "primary", ["mousedown", "2", "mouseup", "2"]),
+    ("menu Paste", "clipboard", ["mousedown", "3", "mouseup", "3", "sleep", "0.3", "key", "p"]),
+    ("Menu key, Paste", "clipboard", ["key", "Menu", "sleep", "0.3", "key", "p"]),
+)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__)
+        return 2
+    missing = xsession.missing_tools()
+    if missing:
+        print("skipping: %s not installed (xvfb, xdotool, xclip)" % ", ".join(missing))
+        return 77
+    program, helper = os.path.abspath(argv[1]), os.path.abspath(argv[2])
+    workdir = tempfile.mkdtemp(prefix="busy-owner-")
+    server = xsession.XServer(os.path.join(workdir, "xvfb.txt"))
+    display = server.start()
+    launchers = os.path.join(workdir, "bin")
+    xsession.make_launchers(launchers, os.path.join(workdir, "launches.txt"))
+    runtime = os.path.join(workdir, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = xsession.program_environment(os.environ, display, launchers, runtime, "busy-owner")
+    output_path = os.path.join(workdir, "program.txt")
+    with open(output_path, "wb") as output:
+        process = xsession.spawn([program], env=env, stdin=subprocess.DEVNULL, stdout=output,
+                                 stderr=subprocess.STDOUT)
+    x_env = dict(os.environ, DISPLAY=display)
+    failures = []
+    watcher = None
+    try:
+        window = xsession.wait_for_window(display, process, timeout=60)
+        if window is None:
+            print("FAILED: the window did not appear")
+            return 1
+        watcher = Watcher(helper, window, display)
+        watcher.start()
+        if not watcher.answered_since(time.monotonic(), 30.0):
+            print("FAILED: the window never answered a ping")
+            return 1
+
+        def xdo(words):
+            status, out = xsession.xdotool(words, display)
+            if status != 0:
+                failures.append("xdotool %s: %s" % (" ".join(words), out))
+
+        def holds(selection, text):
+            # Read back from whoever owns the selection: once it is xclip, xclip holds it.
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline:
+                done = subprocess.run(["xclip", "-selection", selection, "-o"], env=x_env,
+                                      capture_output=True, timeout=10)
+                if done.stdout.decode(errors="replace") == text:
+                    return True
+                time.sleep(0.02)
+            return False
+
+        def move(point):
+            return ["mousemove", "--window", str(window), str(point[0]), str(point[1])]
+
+        for number, (control, (way, selection, words)) in enumerate(
+                (c, w) for c in CONTROLS for w in WAYS):
+            case = "%s into the %s" % (way, control)
+            marker = "6%d" % number
+            spot = CONTROLS[control]["at"]
+            xdo(move(spot) + ["mousedown", "1", "mouseup", "1"] + CONTROLS[control]["clear"])
+            owner = xsession.spawn(["xclip", "-selection", selection, "-i", "-quiet"],
+                                   env=x_env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+            owner.stdin.write(marker.encode())
+            owner.stdin.close()
+            if not holds(selection, marker):
+                failures.append("%s: xclip did not take the %s selection" % (case, selection))
+                break
+            owner.send_signal(signal.SIGSTOP)
+            stalls_before = len(watcher.stalls)
+            xdo(move(spot) + words)
+            time.sleep(BUSY_FOR)
+            owner.send_signal(signal.SIGCONT)
+            time.sleep(2.0)  # time enough for the owner's answers, also in a slow build
+            if len(watcher.stalls) > stalls_before or process.poll() is not None:
+                failures.append("%s: the window stopped answering while the owner was busy"
+                                % case)
+                break
+            # What the control holds now, copied out through the clipboard.
+            xdo(move(spot) + ["mousedown", "1", "mouseup", "1", "key", "ctrl+a", "ctrl+c"])
+            time.sleep(0.3)
+            copied = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=x_env,
+                                    capture_output=True, timeout=10).stdout.decode(
+                                        errors="replace")
+            xdo(["key", "Escape"])
+            xsession.stop(owner)
+            if marker in copied:
+                print("ok: %s" % case)
+            else:
+                failures.append("%s: %r never arrived (the control holds %r)"
+                                % (case, marker, copied[-60:]))
+    finally:
+        if watcher is not None:
+            watcher.stop()
+        xsession.stop(process)
+        server.stop()
+    for failure in failures:
+        print("FAILED: " + failure)
+    if failures:
+        with open(output_path, "rb") as said:
+            print("the program's output:\n" + said.read().decode(errors="replace"))
+    shutil.rmtree(workdir, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
