@@ -11,6 +11,8 @@ SignificanceFigure::SignificanceFigure(QLabel* label)
     , tip_(label, [this](QPoint) { return text(); })
     , accessibilityActive_(QAccessible::isActive())
 {
+    describeLater_.setSingleShot(true);
+    QObject::connect(&describeLater_, &QTimer::timeout, [this] { describe(); });
     QAccessible::installActivationObserver(this);
 }
 
@@ -24,8 +26,16 @@ void SignificanceFigure::show(const PassFigures& figures)
     figures_ = figures;
     textStale_ = true;
     if (accessibilityActive_)
-        describe();
+        describeSoon();
     tip_.changed();
+}
+
+void SignificanceFigure::runEnded()
+{
+    if (describeLater_.isActive()) {
+        describeLater_.stop();
+        describe();
+    }
 }
 
 QString SignificanceFigure::text()
@@ -44,7 +54,21 @@ void SignificanceFigure::accessibilityActiveChanged(bool active)
         describe();
 }
 
+void SignificanceFigure::describeSoon()
+{
+    if (describeLater_.isActive())
+        return;
+    const qint64 since = sinceDescribed_.isValid() ? sinceDescribed_.elapsed()
+                                                   : kDescriptionInterval;
+    if (since >= kDescriptionInterval)
+        describe();
+    else
+        describeLater_.start(static_cast<int>(kDescriptionInterval - since));
+}
+
 void SignificanceFigure::describe()
 {
+    describeLater_.stop();
     label_->setAccessibleDescription(text());
+    sinceDescribed_.start();
 }

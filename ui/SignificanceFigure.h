@@ -4,7 +4,9 @@
 #include "chart/LiveToolTip.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 #include <string>
@@ -15,11 +17,16 @@ class QLabel;
 // The significance figure on the window: the variance text's tooltip and accessible
 // description. A pass only hands over its values; the core's SignificanceText is made of
 // them when someone looks: when the tooltip comes up and while it stays (LiveToolTip),
-// and, while accessibility is active, every pass for the description, which a screen
-// reader may read at any moment. Making the text every pass regardless took about 4 % of
-// a pass.
+// and, while accessibility is active, for the description, which a screen reader may
+// read at any moment. Making the text every pass regardless took about 4 % of a pass.
+// The description, too, is rewritten at most every kDescriptionInterval milliseconds
+// during a run, and at once when the run ends: each rewrite sends the screen reader a
+// change notice, and one every pass (thousands a second) cost a listening reader more
+// than the pass.
 class SignificanceFigure : private QAccessible::ActivationObserver {
 public:
+    static constexpr int kDescriptionInterval = 50;
+
     explicit SignificanceFigure(QLabel* label);
     ~SignificanceFigure() override;
     SignificanceFigure(const SignificanceFigure&) = delete;
@@ -29,12 +36,15 @@ public:
     void setSeparator(std::string separator) { separator_ = std::move(separator); }
     // After every pass.
     void show(const PassFigures& figures);
+    // When the run has ended: the description catches up with its last pass.
+    void runEnded();
     // The text of the latest pass's figure; empty before the first pass.
     QString text();
 
 private:
     void accessibilityActiveChanged(bool active) override;
     void describe();
+    void describeSoon();
 
     QLabel* label_;
     LiveToolTip tip_;
@@ -44,4 +54,6 @@ private:
     bool textStale_ = false;
     // As the platform last told; QAccessible::isActive() asks the platform every time.
     bool accessibilityActive_ = false;
+    QElapsedTimer sinceDescribed_;
+    QTimer describeLater_;
 };

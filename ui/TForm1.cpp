@@ -236,4 +236,6 @@ void TForm1::processEvents()
 void TForm1::hideStopButton()
 {
     StopBtn->hide();
+    // The run has ended: nothing of it waits to be described.
+    significance_->runEnded();
 }

@@ -251,8 +251,8 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass_data()
 
 // A tooltip brought up while a run goes on follows the figure of the latest pass: it is
 // rewritten at most every LiveToolTip::kInterval milliseconds, so it may lag that much
-// (plus a loaded machine's slack) behind, never more. With a screen reader on, the
-// description follows every pass.
+// (plus a loaded machine's slack) behind, never more. With a screen reader on, so does
+// the description, and at the end of the run it tells the last pass.
 void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
 {
     QFETCH(bool, screenReader);
@@ -271,14 +271,20 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
     int staleAt = 0;
     int descriptionBehind = 0;
     QSet<QString> shownTexts;
+    QSet<QString> descriptions;
     EachPass watch(*window, [&](int pass) {
         const qint64 now = clock.elapsed();
         const QString figure = expectedFigure(*window, pass);
         recent.emplace_back(now, figure);
         while (now - recent.front().first > allowedLag)
             recent.pop_front();
-        if (screenReader && window->VarLbl->accessibleDescription() != figure)
-            ++descriptionBehind;
+        if (screenReader) {
+            const QString described = window->VarLbl->accessibleDescription();
+            descriptions.insert(described);
+            if (std::none_of(recent.begin(), recent.end(),
+                             [&](const auto& entry) { return entry.second == described; }))
+                ++descriptionBehind;
+        }
         if (pass == 1)
             pointAt(window->VarLbl, QPoint(20, 10));
         if (!QToolTip::isVisible()) {
@@ -305,11 +311,20 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
                             .arg(stale)
                             .arg(staleAt)));
     QCOMPARE(descriptionBehind, 0);
-    if (!screenReader)
+    const int passes = ShownPasses(*window);
+    if (screenReader) {
+        // Rewritten far less often than every pass, and current once the run has ended.
+        QVERIFY2(descriptions.size() * 4 < passes,
+                 qPrintable(QStringLiteral("%1 descriptions in %2 passes")
+                                .arg(descriptions.size())
+                                .arg(passes)));
+        QCOMPARE(window->VarLbl->accessibleDescription(), expectedFigure(*window, passes));
+    } else {
         QVERIFY(window->VarLbl->accessibleDescription().isEmpty());
+    }
     // 1.5 seconds on screen: rewritten many times, far fewer than the passes.
     QVERIFY2(shownTexts.size() > 5, qPrintable(QString::number(shownTexts.size())));
-    QTRY_COMPARE(QToolTip::text(), expectedFigure(*window, ShownPasses(*window)));
+    QTRY_COMPARE(QToolTip::text(), expectedFigure(*window, passes));
 }
 
 void TForm1SignificanceTest::chartReadoutUnderThePointer_data()
