@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -134,11 +133,14 @@ std::string FormatFixed1FromDigits(Extended value, int width, std::string_view d
     if (std::isinf(value))
         return padLeft(value < 0 ? "-INF" : "INF", width);
 
-    // 18 significant digits, as d.ddddddddddddddddde±x.
+    // 18 significant digits, as d.ddddddddddddddddde±x; to_chars, unlike printf, writes a
+    // point whatever the C library's locale says.
     constexpr int significantDigits = 18;
     std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*Le", significantDigits - 1, value);
-    const std::string_view scientific(buffer.data());
+    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::scientific, significantDigits - 1)
+                                .ptr;
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
     const bool negative = scientific.front() == '-';
     std::string digits;

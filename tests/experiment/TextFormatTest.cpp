@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -128,6 +129,33 @@ TEST(FormatFixed1Test, BothPathsAgreeAroundHalfwayPoints)
         ASSERT_EQ(FormatFixed1(value, 0, ","), FormatFixed1FromDigits(value, 0, ","))
             << static_cast<double>(value);
     }
+}
+
+// The program runs in the user's locale, whose decimal comma the C library writes into its
+// own number texts; the program's texts take only their separator from outside.
+TEST(FormatFixed1Test, IgnoresTheCLibrarysLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool commaLocale = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            commaLocale = true;
+            break;
+        }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed (Debian: locales-all)";
+
+    // Values that only the digit path settles: far from the fast path's range, and a
+    // hair below a half.
+    const Extended belowHalf = std::nextafter(12.35L, 0.0L);
+    const std::string huge = FormatFixed1FromDigits(1e20L, 5, ".");
+    const std::string tie = FormatFixed1FromDigits(belowHalf, 5, ".");
+    const std::string viaFast = FormatFixed1(belowHalf, 5, ".");
+    std::setlocale(LC_NUMERIC, before.c_str());
+
+    EXPECT_EQ(huge, "100000000000000000000.0");
+    EXPECT_EQ(tie, " 12.4");
+    EXPECT_EQ(viaFast, " 12.4");
 }
 
 TEST(FormatIntTest, Formats)
