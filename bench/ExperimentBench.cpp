@@ -1,6 +1,6 @@
 // Speed of the core: one shuffle of each kind, one draw, one whole pass of a run at
 // N = 52 against a view that does nothing but still gets every text formatted, and the
-// significance text that every pass builds.
+// significance text of a pass, and the variance text that every pass shows.
 #include "Deck.h"
 #include "ExperimentRun.h"
 #include "ExperimentTexts.h"
@@ -102,6 +102,21 @@ void BM_RunPass(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunPass)->Unit(benchmark::kMicrosecond);
+
+// The variance text of one pass. Its deviation sums shrink as a run goes on: a small
+// deck's fall below 0.001 within a few hundred passes and print as 0.0.
+void BM_VarianceText(benchmark::State& state)
+{
+    const Extended scale = state.range(0) == 0 ? 1.0L : 1e-5L;
+    Extended oldSum = 82.5L * scale;
+    Extended newSum = 11.7L * scale;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(VarianceText(oldSum, newSum, "."));
+        oldSum += 1e-9L * scale; // a new value every time, as in a run
+        newSum += 1e-9L * scale;
+    }
+}
+BENCHMARK(BM_VarianceText)->ArgName("below_0.001")->Arg(0)->Arg(1);
 
 // The significance text of one pass: two chi-square tails and their texts, for deviation
 // sums of a fair and a biased shuffle at N = 52 after 1000 passes.

@@ -72,7 +72,7 @@ std::string tenthsText(bool negative, std::string_view tenths, std::string_view 
 // exactly into its whole part and binary fraction, and rounded half away from zero.
 // Taking the value to 18 significant digits first can change that only for a value
 // just below a halfway point (it may round up onto it), so such values, and values
-// too large or too small for the split, are left to the digit path.
+// too large for the split, are left to the digit path.
 std::optional<std::uint64_t> roundedTenths(Extended value)
 {
     // The bits below are read as a number only for an encoding the x87 unit accepts: one
@@ -92,7 +92,11 @@ std::optional<std::uint64_t> roundedTenths(Extended value)
     std::memcpy(&signAndExponent, bytes.data() + sizeof significand, sizeof signAndExponent);
     const int exponent = (signAndExponent & 0x7FFF)
         - 16383; // |value| = significand * 2^(exponent - 63)
-    if (exponent < -10 || exponent > 49) // outside about 0.001 to 10^15
+    // Below 2^-10, about 0.001, even 18 digits cannot reach the halfway point 0.05: the
+    // tenths are 0, which the digit path would only find out slowly.
+    if (exponent < -10)
+        return 0;
+    if (exponent > 49) // above about 10^15
         return std::nullopt;
 
     const int shift = 63 - exponent; // 14 to 73
