@@ -30,9 +30,10 @@ Control* named(Control* control, const char* name, const QRect& geometry)
 }
 
 // A label that takes the size of its text, keeping its left top corner.
-QLabel* fittedLabel(QWidget* form, const char* name, QPoint topLeft, const QString& text)
+template <typename Label = QLabel>
+Label* fittedLabel(QWidget* form, const char* name, QPoint topLeft, const QString& text)
 {
-    auto* label = named(new QLabel(text, form), name, QRect(topLeft, QSize(0, 13)));
+    auto* label = named(new Label(text, form), name, QRect(topLeft, QSize(0, 13)));
     label->adjustSize();
     return label;
 }
@@ -76,7 +77,8 @@ void TForm1::LoadFormDescription()
     setAutoFillBackground(true);
     setFont(WindowFont());
 
-    Countlbl = fittedLabel(this, "Countlbl", {608, 464}, QStringLiteral("Nbr. of shuffles"));
+    Countlbl = fittedLabel<StaticTextLabel>(this, "Countlbl", {608, 464},
+                                            QStringLiteral("Nbr. of shuffles"));
 
     VarLbl = named(
         new QLabel(QStringLiteral("Variance of mean card values in each position from expected"),

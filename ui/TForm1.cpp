@@ -206,14 +206,18 @@ bool TForm1::varianceOption()
 
 void TForm1::setMeanText(const std::string& text)
 {
-    MeanLbl->setText(QString::fromStdString(text));
+    // The same text every pass of a run: only a new one is laid out.
+    const QString shown = QString::fromStdString(text);
+    if (shown == MeanLbl->text())
+        return;
+    MeanLbl->setText(shown);
     MeanLbl->adjustSize();
 }
 
 void TForm1::setCountText(const std::string& text)
 {
+    // Fits itself to the text when its width changes.
     Countlbl->setText(QString::fromStdString(text));
-    Countlbl->adjustSize();
 }
 
 void TForm1::setVarianceText(const std::string& text)

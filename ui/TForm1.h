@@ -8,6 +8,7 @@
 //                            significance figure in the variance text's tooltip.
 //   TMemo                    the explanatory text box, safe against empty pastes.
 //   TStaticText              the clickable credit line.
+//   StaticTextLabel          the pass count, drawn from its text's one layout.
 //   CreditLineAddress        where the credit line leads: the page shipped with the program.
 //   FixedLineHeightDelegate  the results list's 13-pixel lines.
 //   WindowFonts              the window's font and the credit line's font.
@@ -21,6 +22,7 @@
 
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
+#include "StaticTextLabel.h"
 
 #include <QWidget>
 
@@ -57,7 +59,7 @@ public:
     TChart* Chart1 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;
     QPushButton* StopBtn = nullptr;
-    QLabel* Countlbl = nullptr;
+    StaticTextLabel* Countlbl = nullptr;
     TLineSeries* Series2 = nullptr;
     TLineSeries* Series1 = nullptr;
     QLabel* VarLbl = nullptr;

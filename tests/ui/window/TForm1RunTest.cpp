@@ -226,7 +226,7 @@ void TForm1RunTest::wholeRun()
 
     QCOMPARE(window->Countlbl->text(), QStringLiteral("After %1 shuffles").arg(target));
     QCOMPARE(window->MeanLbl->text(), meanText);
-    for (QLabel* label : {window->Countlbl, window->MeanLbl}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{window->Countlbl, window->MeanLbl}) {
         QCOMPARE(label->pos(), label == window->Countlbl ? QPoint(608, 464) : QPoint(608, 440));
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     }

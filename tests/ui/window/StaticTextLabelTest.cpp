@@ -1,0 +1,107 @@
+// The count text's label draws from a cached layout: it must look, size and read exactly
+// as a plain label that is fitted to its text after every change.
+
+#include "StaticTextLabel.h"
+#include "WindowFonts.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QImage picture(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class StaticTextLabelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void looksAndSizesAsAFittedLabel_data();
+    void looksAndSizesAsAFittedLabel();
+    void readsAsALabel();
+};
+
+void StaticTextLabelTest::looksAndSizesAsAFittedLabel_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("height"); // 0: fitted to the text
+    QTest::addColumn<bool>("throughQLabel");
+
+    const int standard = Qt::AlignLeft | Qt::AlignVCenter;
+    QTest::newRow("as the window has it") << standard << 0 << false;
+    QTest::newRow("set through a QLabel pointer") << standard << 0 << true;
+    QTest::newRow("taller, centred") << standard << 30 << false;
+    QTest::newRow("taller, odd spare, centred") << standard << 24 << false;
+    QTest::newRow("taller, top") << int(Qt::AlignLeft | Qt::AlignTop) << 30 << false;
+    QTest::newRow("taller, bottom") << int(Qt::AlignLeft | Qt::AlignBottom) << 30 << false;
+    QTest::newRow("right aligned") << int(Qt::AlignRight | Qt::AlignVCenter) << 0 << false;
+}
+
+void StaticTextLabelTest::looksAndSizesAsAFittedLabel()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, height);
+    QFETCH(bool, throughQLabel);
+
+    QWidget form;
+    form.setBackgroundRole(QPalette::Button);
+    form.setAutoFillBackground(true);
+    form.setFont(WindowFont());
+    form.resize(400, 100);
+    const QString first = QStringLiteral("Nbr. of shuffles");
+    QLabel plain(first, &form);
+    StaticTextLabel cached(first, &form);
+    for (QLabel* label : {&plain, static_cast<QLabel*>(&cached)}) {
+        label->setAlignment(Qt::Alignment(alignment));
+        label->adjustSize();
+    }
+    cached.move(0, 50);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Texts whose width grows, stays and shrinks, as a run's count does.
+    const QStringList texts{
+        QStringLiteral("After 1 shuffles"),     QStringLiteral("After 7 shuffles"),
+        QStringLiteral("After 10 shuffles"),    QStringLiteral("After 11 shuffles"),
+        QStringLiteral("After 99999 shuffles"), QStringLiteral("After 100000 shuffles"),
+        QStringLiteral("After 2 shuffles"),     first};
+    for (const QString& text : texts) {
+        plain.setText(text);
+        if (throughQLabel)
+            static_cast<QLabel&>(cached).setText(text);
+        else
+            cached.setText(text);
+        for (QLabel* label : {&plain, static_cast<QLabel*>(&cached)}) {
+            if (throughQLabel || label == &plain)
+                label->adjustSize();
+            if (height > 0)
+                label->resize(label->width(), height);
+        }
+        QCOMPARE(cached.size(), plain.size());
+        const QImage expected = picture(&plain);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(picture(&cached), expected);
+    }
+}
+
+void StaticTextLabelTest::readsAsALabel()
+{
+    QWidget form;
+    StaticTextLabel label(QStringLiteral("Nbr. of shuffles"), &form);
+    label.setText(QStringLiteral("After 12 shuffles"));
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(reading != nullptr);
+    QCOMPARE(reading->role(), QAccessible::StaticText);
+    QCOMPARE(reading->text(QAccessible::Name), QStringLiteral("After 12 shuffles"));
+}
+
+QTEST_MAIN(StaticTextLabelTest)
+#include "StaticTextLabelTest.moc"
