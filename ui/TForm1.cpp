@@ -222,7 +222,10 @@ void TForm1::setCountText(const std::string& text)
 
 void TForm1::setVarianceText(const std::string& text)
 {
-    VarLbl->setText(QString::fromStdString(text));
+    // Its tenths often stay from one pass to the next; the same text is not laid out again.
+    const QString shown = QString::fromStdString(text);
+    if (shown != VarLbl->text())
+        VarLbl->setText(shown);
 }
 
 void TForm1::setPassFigures(const PassFigures& figures)

@@ -1,7 +1,15 @@
 // Whole passes of a run through the real window: shuffles, texts, the chart refilled and
-// the one event turn in which everything is repainted. One benchmark iteration is one
-// pass, counted from one event turn of the run to the next; also with the pointer
-// resting where a tooltip follows the run.
+// the one event turn in which everything is repainted. What users wait for, two ways:
+//
+// BM_WindowPass times passes in the steady state of a long run: the run's first
+// 10,000 passes go by untimed, then one iteration is one pass, counted from one event
+// turn of the run to the next. Its variants rest the pointer where a tooltip follows
+// the run.
+// BM_WindowRunStart times whole runs of 1,000 passes from Start: the first passes,
+// whose lines still swing across the chart and whose count grows a digit.
+//
+// On Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise: under an X server,
+// xvfb-run -a env QT_QPA_PLATFORM=xcb window_bench, as scripts/bench-window does.
 //
 // BM_WindowPassReaderListening does the same with a screen reader listening: every
 // accessibility event has the changed object's name and description read, as Qt's AT-SPI
@@ -45,26 +53,54 @@ enum class Pointer {
     OnVarianceText, // the significance figure on screen, rewritten every pass
 };
 
-void timePasses(benchmark::State& state, Pointer pointer)
+// Passes of a run before the steady state is timed: by then each average has settled
+// to within about a tenth of a card of the expected mean.
+constexpr int WarmUpPasses = 10'000;
+
+void prepareWindow(benchmark::State& state, std::int32_t passesPerRun)
 {
     window->SpinEdit1->setValue(static_cast<std::int32_t>(state.range(0)));
-    window->SpinEdit2->setValue(window->SpinEdit2->MaxValue());
+    window->SpinEdit2->setValue(passesPerRun);
     QToolTip::hideText();
     QCursor::setPos(window->mapToGlobal(QPoint(window->width() - 5, 5)));
     QCoreApplication::processEvents();
+}
+
+int shownPasses()
+{
+    // "After 12 shuffles"
+    return window->Countlbl->text().section(QLatin1Char(' '), 1, 1).toInt();
+}
+
+void timePasses(benchmark::State& state, Pointer pointer)
+{
+    prepareWindow(state, window->SpinEdit2->MaxValue());
 
     // The run's event turn drives the benchmark: each turn ends one pass and begins the
     // next; when enough passes are timed, Stop ends the run. With a pointer resting on a
-    // control, the timing starts once its tooltip is up.
+    // control, the timing starts once its tooltip is up. A run that reaches the field's
+    // maximum is followed by another, whose first passes are not timed.
     bool finished = false;
     bool pointed = false;
-    QString lastCount;
+    bool timing = false;
+    bool paused = false;
+    int lastPass = 0;
     QTimer turn;
     turn.setInterval(0);
     QObject::connect(&turn, &QTimer::timeout, [&] {
-        if (finished || !window->isRunning() || window->Countlbl->text() == lastCount)
+        if (finished || !window->isRunning())
             return;
-        lastCount = window->Countlbl->text();
+        const int pass = shownPasses();
+        if (pass == lastPass)
+            return;
+        lastPass = pass;
+        if (pass <= WarmUpPasses) {
+            if (timing && !paused) {
+                state.PauseTiming();
+                paused = true;
+            }
+            return;
+        }
         if (pointer != Pointer::Away) {
             if (!pointed) {
                 pointed = true;
@@ -78,16 +114,32 @@ void timePasses(benchmark::State& state, Pointer pointer)
             if (!QToolTip::isVisible())
                 return;
         }
+        if (paused) {
+            state.ResumeTiming();
+            paused = false;
+        }
+        timing = true;
         if (!state.KeepRunning()) {
             finished = true;
             window->StopBtnClick();
         }
     });
     turn.start();
-    // A run ends at the field's maximum of passes; start another if more are wanted.
     while (!finished)
         window->StartBtnClick();
 
+    state.counters["peak_rss_MB"] = peakMemoryMegabytes();
+}
+
+void BM_WindowRunStart(benchmark::State& state)
+{
+    constexpr std::int32_t passesPerRun = 1000;
+    prepareWindow(state, passesPerRun);
+    for (auto _ : state)
+        window->StartBtnClick();
+    state.counters["per_pass"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * passesPerRun,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_rss_MB"] = peakMemoryMegabytes();
 }
 
@@ -130,7 +182,8 @@ void BM_WindowPassReaderListening(benchmark::State& state)
                                                                benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(10);
+BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowRunStart)->Arg(52)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowPassReadoutShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_WindowPassFigureShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_WindowPassReaderListening)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(10);
@@ -154,6 +207,7 @@ int main(int argc, char** argv)
          ++turn)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
+    benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
