@@ -77,8 +77,8 @@ void TForm1::LoadFormDescription()
     setAutoFillBackground(true);
     setFont(WindowFont());
 
-    Countlbl = fittedLabel<StaticTextLabel>(this, "Countlbl", {608, 464},
-                                            QStringLiteral("Nbr. of shuffles"));
+    Countlbl = fittedLabel<NumberLabel>(this, "Countlbl", {608, 464},
+                                        QStringLiteral("Nbr. of shuffles"));
 
     VarLbl = named(
         new QLabel(QStringLiteral("Variance of mean card values in each position from expected"),

@@ -8,7 +8,7 @@
 //                            significance figure in the variance text's tooltip.
 //   TMemo                    the explanatory text box, safe against empty pastes.
 //   TStaticText              the clickable credit line.
-//   StaticTextLabel          the pass count, drawn from its text's one layout.
+//   NumberLabel              the pass count, laid out once per pass, mostly without shaping.
 //   CreditLineAddress        where the credit line leads: the page shipped with the program.
 //   FixedLineHeightDelegate  the results list's 13-pixel lines.
 //   WindowFonts              the window's font and the credit line's font.
@@ -22,7 +22,7 @@
 
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
-#include "StaticTextLabel.h"
+#include "NumberLabel.h"
 
 #include <QWidget>
 
@@ -59,7 +59,7 @@ public:
     TChart* Chart1 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;
     QPushButton* StopBtn = nullptr;
-    StaticTextLabel* Countlbl = nullptr;
+    NumberLabel* Countlbl = nullptr;
     TLineSeries* Series2 = nullptr;
     TLineSeries* Series1 = nullptr;
     QLabel* VarLbl = nullptr;

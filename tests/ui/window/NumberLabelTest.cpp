@@ -1,11 +1,12 @@
 // The count text's label draws from a cached layout: it must look, size and read exactly
 // as a plain label that is fitted to its text after every change.
 
-#include "StaticTextLabel.h"
+#include "NumberLabel.h"
 #include "WindowFonts.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -20,16 +21,17 @@ QImage picture(QWidget* widget)
 
 } // namespace
 
-class StaticTextLabelTest : public QObject {
+class NumberLabelTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void looksAndSizesAsAFittedLabel_data();
     void looksAndSizesAsAFittedLabel();
+    void numberPlacedWithoutShaping();
     void readsAsALabel();
 };
 
-void StaticTextLabelTest::looksAndSizesAsAFittedLabel_data()
+void NumberLabelTest::looksAndSizesAsAFittedLabel_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("height"); // 0: fitted to the text
@@ -45,7 +47,7 @@ void StaticTextLabelTest::looksAndSizesAsAFittedLabel_data()
     QTest::newRow("right aligned") << int(Qt::AlignRight | Qt::AlignVCenter) << 0 << false;
 }
 
-void StaticTextLabelTest::looksAndSizesAsAFittedLabel()
+void NumberLabelTest::looksAndSizesAsAFittedLabel()
 {
     QFETCH(int, alignment);
     QFETCH(int, height);
@@ -58,7 +60,7 @@ void StaticTextLabelTest::looksAndSizesAsAFittedLabel()
     form.resize(400, 100);
     const QString first = QStringLiteral("Nbr. of shuffles");
     QLabel plain(first, &form);
-    StaticTextLabel cached(first, &form);
+    NumberLabel cached(first, &form);
     for (QLabel* label : {&plain, static_cast<QLabel*>(&cached)}) {
         label->setAlignment(Qt::Alignment(alignment));
         label->adjustSize();
@@ -67,12 +69,22 @@ void StaticTextLabelTest::looksAndSizesAsAFittedLabel()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    // Texts whose width grows, stays and shrinks, as a run's count does.
-    const QStringList texts{
-        QStringLiteral("After 1 shuffles"),     QStringLiteral("After 7 shuffles"),
-        QStringLiteral("After 10 shuffles"),    QStringLiteral("After 11 shuffles"),
-        QStringLiteral("After 99999 shuffles"), QStringLiteral("After 100000 shuffles"),
-        QStringLiteral("After 2 shuffles"),     first};
+    // Texts whose width grows, stays and shrinks, as a run's count does, and texts the
+    // label lays out in full: without a number, with two, with one at either end, and in
+    // a right-to-left script.
+    const QStringList texts{QStringLiteral("After 1 shuffles"),
+                            QStringLiteral("After 7 shuffles"),
+                            QStringLiteral("After 10 shuffles"),
+                            QStringLiteral("After 11 shuffles"),
+                            QStringLiteral("After 99999 shuffles"),
+                            QStringLiteral("After 100000 shuffles"),
+                            QStringLiteral("After 2 shuffles"),
+                            first,
+                            QStringLiteral("1 of 2 shuffles"),
+                            QStringLiteral("42 shuffles"),
+                            QStringLiteral("Shuffle 42"),
+                            QStringLiteral("\u0628\u0639\u062f 12 \u062e\u0644\u0637"),
+                            QStringLiteral("After 3 shuffles")};
     for (const QString& text : texts) {
         plain.setText(text);
         if (throughQLabel)
@@ -85,17 +97,42 @@ void StaticTextLabelTest::looksAndSizesAsAFittedLabel()
             if (height > 0)
                 label->resize(label->width(), height);
         }
-        QCOMPARE(cached.size(), plain.size());
+        QVERIFY2(cached.size() == plain.size(), qPrintable(text));
         const QImage expected = picture(&plain);
         QVERIFY(!expected.isNull());
-        QCOMPARE(picture(&cached), expected);
+        QVERIFY2(picture(&cached) == expected, qPrintable(text));
     }
 }
 
-void StaticTextLabelTest::readsAsALabel()
+// The window's count text takes the short cut in the font the window has on a system
+// with the fonts it installs; the comparisons above then check the short cut's picture.
+void NumberLabelTest::numberPlacedWithoutShaping()
 {
     QWidget form;
-    StaticTextLabel label(QStringLiteral("Nbr. of shuffles"), &form);
+    form.setFont(WindowFont());
+    if (QFontInfo(form.font()).family() != QLatin1String("Liberation Sans"))
+        QSKIP("the window's font is not Liberation Sans here");
+    NumberLabel label(QStringLiteral("Nbr. of shuffles"), &form);
+    QVERIFY(!label.placedByShortCut());
+    for (const char* text : {"After 1 shuffles", "After 37 shuffles", "After 100000 shuffles"}) {
+        label.setText(QString::fromLatin1(text));
+        QVERIFY2(label.placedByShortCut(), text);
+    }
+    label.setText(QStringLiteral("1 of 2 shuffles"));
+    QVERIFY(!label.placedByShortCut());
+
+    // An underline is drawn by the full layout only.
+    QFont underlined = form.font();
+    underlined.setUnderline(true);
+    label.setFont(underlined);
+    label.setText(QStringLiteral("After 5 shuffles"));
+    QVERIFY(!label.placedByShortCut());
+}
+
+void NumberLabelTest::readsAsALabel()
+{
+    QWidget form;
+    NumberLabel label(QStringLiteral("Nbr. of shuffles"), &form);
     label.setText(QStringLiteral("After 12 shuffles"));
     QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&label);
     QVERIFY(reading != nullptr);
@@ -103,5 +140,5 @@ void StaticTextLabelTest::readsAsALabel()
     QCOMPARE(reading->text(QAccessible::Name), QStringLiteral("After 12 shuffles"));
 }
 
-QTEST_MAIN(StaticTextLabelTest)
-#include "StaticTextLabelTest.moc"
+QTEST_MAIN(NumberLabelTest)
+#include "NumberLabelTest.moc"

@@ -1,47 +1,40 @@
-#include "StaticTextLabel.h"
+#include "NumberLabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
-StaticTextLabel::StaticTextLabel(const QString& text, QWidget* parent)
+NumberLabel::NumberLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
-    layout_.setTextFormat(Qt::PlainText);
-    prepare();
+    layout_.setFont(font(), this);
+    layout_.setText(text);
 }
 
-void StaticTextLabel::setText(const QString& text)
+void NumberLabel::setText(const QString& text)
 {
     if (text == this->text())
         return;
-    const qreal widthBefore = layout_.size().width();
+    const qreal widthBefore = layout_.width();
     // QLabel keeps the text, what a screen reader reads and the notice that it changed.
     QLabel::setText(text);
-    prepare();
-    if (layout_.size().width() != widthBefore)
+    layout_.setText(text);
+    if (layout_.width() != widthBefore)
         adjustSize();
 }
 
-void StaticTextLabel::prepare()
-{
-    layout_.setText(text());
-    layout_.prepare(QTransform(), font());
-}
-
-bool StaticTextLabel::drawsAsLabel() const
+bool NumberLabel::drawsAsLabel() const
 {
     return isEnabled() && textFormat() != Qt::RichText && !Qt::mightBeRichText(text())
         && !wordWrap() && !text().contains(QLatin1Char('\n'))
         && (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft && margin() == 0
         && indent() <= 0 && frameWidth() == 0 && !hasSelectedText()
-        && layoutDirection() == Qt::LeftToRight;
+        && layoutDirection() == Qt::LeftToRight && !text().isRightToLeft();
 }
 
-void StaticTextLabel::paintEvent(QPaintEvent* event)
+void NumberLabel::paintEvent(QPaintEvent* event)
 {
-    if (layout_.text() != text())
-        prepare();
+    layout_.setText(text()); // set through a QLabel pointer
     if (!drawsAsLabel()) {
         QLabel::paintEvent(event);
         return;
@@ -56,12 +49,12 @@ void StaticTextLabel::paintEvent(QPaintEvent* event)
         top += spare / 2;
     else if (alignment() & Qt::AlignBottom)
         top += spare;
-    painter.drawStaticText(QPointF(area.left(), top), layout_);
+    layout_.draw(painter, QPointF(area.left(), top));
 }
 
-void StaticTextLabel::changeEvent(QEvent* event)
+void NumberLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        prepare();
+        layout_.setFont(font(), this);
 }
