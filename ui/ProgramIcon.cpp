@@ -1,6 +1,6 @@
 #include "ProgramIcon.h"
 
-#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 
@@ -15,10 +15,13 @@ QIcon ProgramIcon()
 {
     loadIconResource();
     QIcon icon;
-    // Read as PNG by name: a file added to the icon is first shown to every installed
-    // image plugin, which loads them all before the window can open.
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(QStringLiteral(":/icons/%1.png").arg(size), "PNG")));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        // Read as PNG and nothing else: an image whose format is guessed is first
+        // offered to every installed image plugin, which loads them all before the
+        // window can open.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
