@@ -112,13 +112,14 @@ void TForm1::LoadFormDescription()
                           QStringLiteral("Display 1st 100  cum. variance values"), false);
 
     Memo1 = named(new TMemo(this), "Memo1", {8, 8, 193, 265});
-    Memo1->setPlainText(ExplanatoryText().join(QLatin1Char('\n')));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The lines were written to fill the box's width; Qt's default margin of 4 pixels
     // would wrap the longest of them.
     Memo1->document()->setDocumentMargin(2);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text comes last, so it is laid out once, in the box as it will stay.
+    Memo1->setPlainText(ExplanatoryText().join(QLatin1Char('\n')));
     // Tab moves on to the next control; Enter still starts a new line.
     Memo1->setTabChangesFocus(true);
     QPalette memoPalette = Memo1->palette();

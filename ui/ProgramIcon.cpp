@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 // The resource lives in a static library, so nothing would pull it into the program
@@ -13,7 +15,13 @@ QIcon ProgramIcon()
 {
     loadIconResource();
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        // Read as PNG and nothing else: an image whose format is guessed is first
+        // offered to every installed image plugin, which loads them all before the
+        // window can open.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
