@@ -15,7 +15,7 @@ QIcon ProgramIcon()
 {
     loadIconResource();
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48, 64}) {
         // Read as PNG and nothing else: an image whose format is guessed is first
         // offered to every installed image plugin, which loads them all before the
         // window can open.

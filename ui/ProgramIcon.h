@@ -2,6 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon, in every size it is drawn in, from the program's own resources
-// (bitmaps, so that no image plugin is needed to show it).
+// The window's icon, in the sizes a title bar and a task bar draw it, up to 64 pixels,
+// from the program's own resources (bitmaps, so that no image plugin is needed to show it).
 QIcon ProgramIcon();

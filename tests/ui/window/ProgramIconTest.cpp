@@ -17,7 +17,7 @@ private Q_SLOTS:
 void ProgramIconTest::everySizeIsDrawn_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         QTest::addRow("%dx%d", size, size) << size;
 }
 
