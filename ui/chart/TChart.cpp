@@ -229,6 +229,7 @@ void TChart::markForRedraw(Redraw what)
             if (area.isEmpty())
                 return; // nothing drawn and nothing to draw yet: the next point asks
             linesUpdateRequested_ = true;
+            askedLines_ = area;
             update(area);
             askForLinesWhenRepainting();
         }
@@ -292,7 +293,9 @@ bool TChart::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::UpdateRequest && watched == repaintWatched_) {
         watched->removeEventFilter(this);
         repaintWatched_ = nullptr;
-        update(linesArea(devicePixelRatioF()));
+        // One rectangle around the old lines and the new: as cheap to copy as the two
+        // as a region, and cheaper for the window system to take.
+        update(askedLines_ | linesArea(devicePixelRatioF()));
     }
     return QWidget::eventFilter(watched, event);
 }

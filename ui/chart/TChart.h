@@ -188,6 +188,7 @@ private:
     QImage picture_;
     std::vector<SavedPixel> underLines_;
     QRect drawnLines_; // where the lines in the picture lie, in widget pixels
+    QRect askedLines_; // asked for at the first change after the last repaint
     unsigned backgroundGeneration_ = 0;
     bool backgroundStale_ = true;
     bool pictureStale_ = true;

@@ -465,7 +465,7 @@ void TChartTest::repaintedArea_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("same deck: where the lines were and go")
         << 10 << false << 10 << false << "lines";
-    QTest::newRow("same deck, flat lines: two thin bands") << 10 << false << 10 << true << "lines";
+    QTest::newRow("same deck, flat lines: a thin band") << 10 << false << 10 << true << "lines";
     QTest::newRow("Start with another deck: whole chart") << 10 << true << 20 << false << "whole";
     QTest::newRow("same maximum, longer lines: whole chart")
         << 10 << false << 20 << false << "whole";
