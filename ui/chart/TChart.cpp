@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,9 +18,21 @@
 
 namespace {
 
-// How far, in the chart's pixels, a drawn line can reach beyond its points' coordinates
-// (the pen's width, the rounding of coordinates), with room to spare.
-constexpr int kLineReach = 2;
+// One of the chart's pixels wide, in device pixels.
+int penThickness(qreal dpr)
+{
+    return std::max(1, qRound(dpr));
+}
+
+// Whether repainting `region` brings all of `area` over.
+bool covers(const QRegion& region, const QRect& area)
+{
+    if (area.isEmpty())
+        return true;
+    if (region.rectCount() == 1)
+        return region.boundingRect().contains(area);
+    return QRegion(area).subtracted(region).isEmpty();
+}
 
 } // namespace
 
@@ -28,6 +41,7 @@ constexpr int kLineReach = 2;
 void TLineSeries::Clear()
 {
     data_.clear();
+    band_.clear();
     chart_.markForRedraw(TChart::Redraw::Lines);
     chart_.contentChanged();
 }
@@ -35,7 +49,8 @@ void TLineSeries::Clear()
 int TLineSeries::Add(double y, const QString& label, QRgb color)
 {
     const int index = data_.append(y, label.isEmpty() ? std::string{} : label.toStdString(), color);
-    chart_.pointAdded(data_.points().back().x);
+    const ChartPoint& added = data_.points().back();
+    chart_.pointAdded(*this, added.x, added.y);
     return index;
 }
 
@@ -205,14 +220,18 @@ void TChart::markForRedraw(Redraw what)
     readout_.changed();
     if (fullUpdateRequested_)
         return;
-    // Lines stay inside the plot area of the layout they are drawn in. Should the axes
-    // move after all (the automatic bottom axis following fewer points), paintEvent
-    // finds it out and asks for the rest.
-    const bool laidOut = !layoutStale_ && layoutGeneration_ != 0;
-    if (what == Redraw::Lines && laidOut) {
+    // Only the pixels under the old lines and under the new ones change, as long as the
+    // axes stay. Should they move after all (the automatic bottom axis following fewer
+    // points), paintEvent finds it out and asks for the rest.
+    if (what == Redraw::Lines && linesLaidOut()) {
         if (!linesUpdateRequested_) {
+            const QRect area = drawnLines_ | linesArea(devicePixelRatioF());
+            if (area.isEmpty())
+                return; // nothing drawn and nothing to draw yet: the next point asks
             linesUpdateRequested_ = true;
-            update(layout_.plotRect().adjusted(-kLineReach, -kLineReach, kLineReach, kLineReach));
+            askedLines_ = area;
+            update(area);
+            askForLinesWhenRepainting();
         }
         return;
     }
@@ -220,12 +239,65 @@ void TChart::markForRedraw(Redraw what)
     update();
 }
 
-void TChart::pointAdded(double x)
+void TChart::pointAdded(TLineSeries& line, double x, double y)
 {
     contentChanged();
     // A line reaching past the bottom axis's end moves that axis and its labels.
-    const bool axisGrows = model_.bottomAxis().followsMaximum() && x > layoutKey_.bottom.maximum;
-    markForRedraw(axisGrows ? Redraw::Everything : Redraw::Lines);
+    if (model_.bottomAxis().followsMaximum() && x > layoutKey_.bottom.maximum) {
+        markForRedraw(Redraw::Everything);
+        return;
+    }
+    if (!fullUpdateRequested_ && linesLaidOut()) {
+        // Projected as the picture is laid out: if the axes move, all is repainted anyway.
+        const PlotMapping mapping(layout_.plot, layoutKey_.bottom, layoutKey_.left);
+        line.band_.add({mapping.pixelX(x), mapping.pixelY(y)}, layout_.plot);
+    }
+    markForRedraw(Redraw::Lines);
+}
+
+QRect TChart::bandArea(const LineBand& band, qreal dpr) const
+{
+    if (band.isWild())
+        return rect();
+    const PixelBox box = band.pixels(dpr, penThickness(dpr));
+    if (box.isEmpty())
+        return {};
+    return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)) & rect();
+}
+
+QRect TChart::linesArea(qreal dpr) const
+{
+    LineBand all;
+    for (const auto& line : lines_)
+        all.add(line->band_);
+    return bandArea(all, dpr);
+}
+
+void TChart::askForLinesWhenRepainting()
+{
+    // Up to a hundred points follow in a pass, each widening the lines' area. Rather than
+    // asking for every widening, the area is asked for once, when the window is about to
+    // repaint: Qt sends it an update request first, and asks nothing new of the chart
+    // after that.
+    QWidget* const watched = window();
+    if (repaintWatched_ == watched)
+        return;
+    if (repaintWatched_)
+        repaintWatched_->removeEventFilter(this);
+    repaintWatched_ = watched;
+    watched->installEventFilter(this);
+}
+
+bool TChart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest && watched == repaintWatched_) {
+        watched->removeEventFilter(this);
+        repaintWatched_ = nullptr;
+        // One rectangle around the old lines and the new: as cheap to copy as the two
+        // as a region, and cheaper for the window system to take.
+        update(askedLines_ | linesArea(devicePixelRatioF()));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 const ChartLayout& TChart::layout() const
@@ -255,6 +327,7 @@ bool TChart::renderPicture(qreal dpr)
     pictureStale_ = false;
     if (pixels.isEmpty()) {
         picture_ = QImage();
+        drawnLines_ = {};
         return false;
     }
     const bool newBackground = backgroundStale_ || backgroundGeneration_ != layoutGeneration_
@@ -280,9 +353,15 @@ void TChart::paintLines(qreal dpr)
 {
     const PlotMapping mapping(layout().plot, model_.bottomRange(), model_.leftRange());
     PixelBuffer buffer = pictureBuffer();
-    // One of the chart's pixels wide, in device pixels.
-    const int thickness = std::max(1, qRound(dpr));
-    for (const SeriesData& line : model_.series()) {
+    const int thickness = penThickness(dpr);
+    LineBand drawn;
+    for (const auto& series : lines_) {
+        const SeriesData& line = series->data_;
+        // Taken afresh as drawn, for the axes may have moved since the points came in.
+        series->band_.clear();
+        for (const ChartPoint& point : line.points())
+            series->band_.add({mapping.pixelX(point.x), mapping.pixelY(point.y)}, mapping.plot());
+        drawn.add(series->band_);
         projection_.project(line, mapping);
         const std::vector<PlotPoint>& points = projection_.points();
         for (const LineRun& run : projection_.runs()) {
@@ -292,25 +371,36 @@ void TChart::paintLines(qreal dpr)
             drawPolyline(buffer, polyline_, 0xff000000u | run.color, thickness, underLines_);
         }
     }
+    drawnLines_ = bandArea(drawn, dpr);
 }
 
 void TChart::paintEvent(QPaintEvent* event)
 {
     linesUpdateRequested_ = fullUpdateRequested_ = false;
-    const QRect area = event->rect();
+    const QRegion& region = event->region();
     const qreal dpr = devicePixelRatioF();
     if (pictureStale_ || picture_.devicePixelRatio() != dpr || picture_.size() != size() * dpr) {
-        // The axes moved although only the lines were expected to: the rest of the new
-        // picture must still reach the window.
-        if (renderPicture(dpr) && !area.contains(rect())) {
-            fullUpdateRequested_ = true;
-            update();
+        const QRect oldLines = drawnLines_;
+        if (renderPicture(dpr)) {
+            // The axes moved although only the lines were expected to: the rest of the new
+            // picture must still reach the window.
+            if (!covers(region, rect())) {
+                fullUpdateRequested_ = true;
+                update();
+            }
+        } else if (const QRect changed = oldLines | drawnLines_; !covers(region, changed)) {
+            // Lines drawn where nobody asked for them (the picture painted for something
+            // else first): the rest follows.
+            update(QRegion(changed).subtracted(region));
         }
     }
 
+    // Only the asked pixels: copying and flushing the whole plot area cost more than the
+    // rest of a pass's painting.
     QPainter painter(this);
-    painter.drawImage(QRectF(area), picture_,
-                      QRectF(area.topLeft() * dpr, QSizeF(area.size()) * dpr));
+    for (const QRect& area : region)
+        painter.drawImage(QRectF(area), picture_,
+                          QRectF(area.topLeft() * dpr, QSizeF(area.size()) * dpr));
     if (const auto band = drag_.zoomRectangle()) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);

@@ -14,6 +14,7 @@
 #include "ChartLayout.h"
 #include "ChartModel.h"
 #include "ChartTexts.h"
+#include "LineBand.h"
 #include "LineProjection.h"
 #include "LineRaster.h"
 #include "LiveToolTip.h"
@@ -22,6 +23,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -71,6 +74,8 @@ private:
 
     TChart& chart_;
     SeriesData& data_;
+    // Where the line's points fall, as the chart's picture is laid out.
+    LineBand band_;
 };
 
 class TChart : public QWidget {
@@ -125,6 +130,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -140,13 +146,19 @@ private:
     };
 
     enum class Redraw {
-        Lines, // only the lines changed: only the plot area needs repainting
+        Lines, // only the lines changed: only where they were and where they go
         Everything, // axes, title, legend, look or size may have changed
     };
     // Records that the picture is out of date and asks for one repaint, however often
     // it is called before that repaint.
     void markForRedraw(Redraw what = Redraw::Everything);
-    void pointAdded(double x);
+    void pointAdded(TLineSeries& line, double x, double y);
+    bool linesLaidOut() const { return !layoutStale_ && layoutGeneration_ != 0; }
+    // The widget pixels a band's lines can cover in the picture at `dpr`.
+    QRect bandArea(const LineBand& band, qreal dpr) const;
+    QRect linesArea(qreal dpr) const;
+    // Asks for the new lines' area once points are in: see eventFilter.
+    void askForLinesWhenRepainting();
     void contentChanged();
     void sendAccessibleNotice();
     void applyDrag(DragEffect effect);
@@ -175,11 +187,16 @@ private:
     // the bare background again without drawing it anew.
     QImage picture_;
     std::vector<SavedPixel> underLines_;
+    QRect drawnLines_; // where the lines in the picture lie, in widget pixels
+    QRect askedLines_; // asked for at the first change after the last repaint
     unsigned backgroundGeneration_ = 0;
     bool backgroundStale_ = true;
     bool pictureStale_ = true;
     bool linesUpdateRequested_ = false;
     bool fullUpdateRequested_ = false;
+    // The window, watched for its next repaint while the new lines' area is still to be
+    // asked for.
+    QPointer<QObject> repaintWatched_;
 
     QString readoutReferenceName_;
     std::optional<double> readoutReference_;

@@ -2,14 +2,22 @@
 
 #include "AxisRangeError.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QLocale>
 #include <QPalette>
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <numeric>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -40,7 +48,22 @@ struct WindowChart {
         }
     }
 
+    // The picture drawn afresh from the points, as grab() has the chart paint it anew.
     QImage picture() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // What the shown chart's window holds now, in device pixels: its backing store, which
+    // takes only the pixels the chart was asked to repaint.
+    QImage shownPicture() const
+    {
+        const QImage* store = dynamic_cast<const QImage*>(chart.backingStore()->paintDevice());
+        if (store == nullptr)
+            return {};
+        const QSize pixels = chart.size() * chart.devicePixelRatioF();
+        QImage shown
+            = store->copy(QRect(QPoint(0, 0), pixels)).convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(chart.devicePixelRatioF());
+        return shown;
+    }
 
     // The plot area's linear mapping, as the axes now stand.
     QPointF pixelAt(double x, double y) const
@@ -131,14 +154,84 @@ class PaintCounter : public QObject {
 public:
     int paints = 0;
     QList<QRect> areas;
+    QList<QRegion> regions;
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             ++paints;
             areas.append(static_cast<QPaintEvent*>(event)->rect());
+            regions.append(static_cast<QPaintEvent*>(event)->region());
         }
         return false;
     }
+};
+
+// Pixels of `image` (device pixels, `dpr` per widget pixel) that `match` picks but that
+// lie outside `region` (widget pixels).
+int outsideRegion(const QImage& image, qreal dpr, const QRegion& region,
+                  const std::function<bool(QPoint)>& match)
+{
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match({x, y}) && !region.contains(QPoint(int(x / dpr), int(y / dpr))))
+                ++outside;
+    return outside;
+}
+
+int areaOf(const QRegion& region)
+{
+    int area = 0;
+    for (const QRect& r : region)
+        area += r.width() * r.height();
+    return area;
+}
+
+// A run's averages pass after pass: each deck shuffled anew and added in, so the first
+// passes zigzag over the whole height and later ones flatten towards the mean. Now and
+// then a few values lie beyond the axis, are missing or are absurdly large, as bad input
+// would have them.
+class RunAverages {
+public:
+    RunAverages(int n, unsigned seed)
+        : random_(seed)
+        , sums_{std::vector<double>(std::size_t(n)), std::vector<double>(std::size_t(n))}
+        , values_(sums_)
+    {
+    }
+
+    void next()
+    {
+        ++passes_;
+        const std::size_t n = sums_[0].size();
+        std::vector<int> deck(n);
+        for (int line = 0; line < 2; ++line) {
+            std::iota(deck.begin(), deck.end(), 1);
+            std::shuffle(deck.begin(), deck.end(), random_);
+            for (std::size_t j = 0; j < n; ++j) {
+                sums_[line][j] += deck[j];
+                values_[line][j] = sums_[line][j] / passes_;
+            }
+        }
+        if (std::uniform_int_distribution<int>(0, 9)(random_) != 0)
+            return;
+        const double odd[] = {-0.3 * double(n), 1.4 * double(n) + 1,
+                              std::numeric_limits<double>::quiet_NaN(), 1e300};
+        for (int k = 0; k < 3; ++k) {
+            std::vector<double>& line = values_[std::size_t(k % 2)];
+            line[std::uniform_int_distribution<std::size_t>(0, n - 1)(random_)]
+                = odd[std::uniform_int_distribution<int>(0, passes_ % 5 == 0 ? 3 : 2)(random_)];
+        }
+    }
+
+    double oldValue(int j) const { return values_[0][std::size_t(j)]; }
+    double newValue(int j) const { return values_[1][std::size_t(j)]; }
+
+private:
+    std::mt19937 random_;
+    std::array<std::vector<double>, 2> sums_;
+    std::array<std::vector<double>, 2> values_;
+    int passes_ = 0;
 };
 
 } // namespace
@@ -155,6 +248,8 @@ private Q_SLOTS:
     void nextPassLeavesNoTraceOfLastOne();
     void repaintedArea_data();
     void repaintedArea();
+    void shownPictureAfterEveryPass_data();
+    void shownPictureAfterEveryPass();
     void zoomRectangleShownWhileDragging();
     void mouseDrags_data();
     void mouseDrags();
@@ -366,45 +461,81 @@ void TChartTest::repaintedArea_data()
     QTest::addColumn<int>("firstN");
     QTest::addColumn<bool>("setMaximum"); // as a Start does
     QTest::addColumn<int>("secondN");
+    QTest::addColumn<bool>("flat"); // lines as a long run has them, near the mean
     QTest::addColumn<QString>("expected");
-    QTest::newRow("same deck: plot area") << 10 << false << 10 << "plot";
-    QTest::newRow("Start with another deck: whole chart") << 10 << true << 20 << "whole";
-    QTest::newRow("same maximum, longer lines: whole chart") << 10 << false << 20 << "whole";
-    QTest::newRow("same maximum, shorter lines: plot area, then the rest")
-        << 20 << false << 10 << "plot, then whole";
+    QTest::newRow("same deck: where the lines were and go")
+        << 10 << false << 10 << false << "lines";
+    QTest::newRow("same deck, flat lines: a thin band") << 10 << false << 10 << true << "lines";
+    QTest::newRow("Start with another deck: whole chart") << 10 << true << 20 << false << "whole";
+    QTest::newRow("same maximum, longer lines: whole chart")
+        << 10 << false << 20 << false << "whole";
+    QTest::newRow("same maximum, shorter lines: the lines, then the rest")
+        << 20 << false << 10 << false << "lines, then whole";
 }
 
-// Only the lines change in a pass, so the window repaints only the plot area; whatever
-// moves the axes repaints the whole chart.
+// Only the lines change in a pass, so the window repaints only the pixels under the old
+// lines and under the new ones; whatever moves the axes repaints the whole chart.
 void TChartTest::repaintedArea()
 {
     QFETCH(int, firstN);
     QFETCH(bool, setMaximum);
     QFETCH(int, secondN);
+    QFETCH(bool, flat);
     QFETCH(QString, expected);
+    const auto firstOld = [flat](int j) { return flat ? 4.0 : j % 5; };
+    const auto firstNew = [flat](int j) { return flat ? 4.5 : j % 7; };
+    const auto secondOld = [flat](int j) { return flat ? 4.25 : j % 3 + 1; };
+    const auto secondNew = [flat](int j) { return flat ? 4.75 : j % 4 + 2; };
     WindowChart w;
     w.chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
-    w.run(
-        firstN, [](int j) { return j % 5; }, [](int j) { return j % 7; });
+    w.run(firstN, firstOld, firstNew);
     QCoreApplication::processEvents();
     const QRect plot = w.chart.plotArea();
+    const QImage before = w.shownPicture();
+    QVERIFY(!before.isNull());
     PaintCounter counter;
     w.chart.installEventFilter(&counter);
 
     if (setMaximum)
         w.chart.setLeftAxisMaximum(secondN);
-    w.pass(
-        secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
+    w.pass(secondN, secondOld, secondNew);
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
+    const QRegion asked = counter.regions[0];
     if (expected == "whole") {
         QCOMPARE(counter.areas[0], w.chart.rect());
     } else {
-        QVERIFY(counter.areas[0].contains(plot));
-        QVERIFY(counter.areas[0].height() < w.chart.height() - 40);
+        QVERIFY(!asked.contains(QPoint(plot.center().x(), plot.top() - 5))); // the title
+        QVERIFY(!asked.contains(QPoint(plot.center().x(), plot.bottom() + 5))); // the labels
     }
-    if (expected == "plot, then whole") {
+    if (expected == "lines") {
+        // It covers every pixel that changed and both passes' lines, and nothing much else.
+        const qreal dpr = w.chart.devicePixelRatioF();
+        const QImage after = w.shownPicture();
+        const QRect plotPixels(plot.topLeft() * dpr, plot.size() * dpr);
+        const auto lineColour = [plotPixels](const QImage& image, QPoint p) {
+            const QRgb c = image.pixel(p);
+            return plotPixels.contains(p) && (c == kRed || c == kGreen);
+        };
+        QCOMPARE(outsideRegion(after, dpr, asked,
+                               [&](QPoint p) { return before.pixel(p) != after.pixel(p); }),
+                 0);
+        QCOMPARE(outsideRegion(before, dpr, asked, [&](QPoint p) { return lineColour(before, p); }),
+                 0);
+        QCOMPARE(outsideRegion(after, dpr, asked, [&](QPoint p) { return lineColour(after, p); }),
+                 0);
+        QVERIFY(scan(before, [](QRgb p) { return p == kGreen; }).count > 100);
+        QVERIFY(scan(after, [](QRgb p) { return p == kRed; }).count > 100);
+        const int plotArea = plot.width() * plot.height();
+        if (flat)
+            QVERIFY2(areaOf(asked) * 10 < plotArea,
+                     qPrintable(QString("%1 of %2").arg(areaOf(asked)).arg(plotArea)));
+        else
+            QVERIFY(areaOf(asked) < plotArea);
+    }
+    if (expected == "lines, then whole") {
+        QVERIFY(!counter.areas[0].contains(w.chart.rect()));
         // Asked for from inside the first paint, so it comes an event turn or two later.
         QTRY_COMPARE(counter.paints, 2);
         QCOMPARE(counter.areas[1], w.chart.rect());
@@ -414,11 +545,64 @@ void TChartTest::repaintedArea()
     }
     // What the window shows equals a picture drawn afresh.
     WindowChart fresh;
-    fresh.run(
-        secondN, [](int j) { return j % 3 + 1; }, [](int j) { return j % 4 + 2; });
+    fresh.run(secondN, secondOld, secondNew);
     if (!setMaximum)
         fresh.chart.setLeftAxisMaximum(firstN);
-    QVERIFY(w.picture() == fresh.picture());
+    QCOMPARE(w.shownPicture(), fresh.picture());
+}
+
+void TChartTest::shownPictureAfterEveryPass_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("plotShown");
+    for (const QSize size : {QSize(568, 377), QSize(150, 120), QSize(1024, 768)})
+        for (const int n : {2, 3, 10, 52})
+            QTest::addRow("%dx%d, deck of %d", size.width(), size.height(), n) << size << n << true;
+    QTest::newRow("40x30, no plot area") << QSize(40, 30) << 52 << false;
+}
+
+// Pass after pass of a run, what the window shows (only the asked pixels repainted) is
+// exactly the picture a chart draws afresh for the same points.
+void TChartTest::shownPictureAfterEveryPass()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, n);
+    QFETCH(bool, plotShown);
+    WindowChart w;
+    w.chart.resize(size);
+    w.chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
+    QCOMPARE(w.chart.plotArea().height() > 10, plotShown);
+    RunAverages averages(n, unsigned(n * 7919 + size.width()));
+    const auto oldY = [&](int j) { return averages.oldValue(j); };
+    const auto newY = [&](int j) { return averages.newValue(j); };
+    averages.next();
+    w.run(n, oldY, newY);
+    for (int pass = 1; pass <= 300; ++pass) {
+        QCoreApplication::processEvents();
+        const QImage shown = w.shownPicture();
+        WindowChart fresh;
+        fresh.chart.resize(size);
+        fresh.run(n, oldY, newY);
+        const QImage expected = fresh.picture();
+        QCOMPARE(shown.size(), expected.size());
+        if (shown != expected) {
+            QPoint first;
+            for (int y = 0; y < shown.height() && first.isNull(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                        first = {x, y};
+                        break;
+                    }
+            QFAIL(qPrintable(QString("pass %1: first wrong device pixel at %2, %3")
+                                 .arg(pass)
+                                 .arg(first.x())
+                                 .arg(first.y())));
+        }
+        averages.next();
+        w.pass(n, oldY, newY);
+    }
 }
 
 void TChartTest::zoomRectangleShownWhileDragging()
