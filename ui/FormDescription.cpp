@@ -86,6 +86,8 @@ void TForm1::LoadFormDescription()
         "VarLbl", {608, 488, 121, 41});
     VarLbl->setWordWrap(true);
     VarLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its size never follows its text: fixed, a new text asks the window for no layout.
+    VarLbl->setFixedSize(VarLbl->size());
 
     Label1 = fittedLabel(this, "Label1", {56, 328}, QStringLiteral("Deck size:"));
     Label2 = fittedLabel(this, "Label2", {8, 360}, QStringLiteral("Nbr Shuffles per run:"));
