@@ -1,5 +1,14 @@
 #include "Significance.h"
 
+// Boost.Math's root finders include <iostream> only for debugging output that is never
+// built here. With libstdc++ before GCC 13 that include alone constructs the standard
+// streams and their locale when the program starts, which kept some 0.4 MB of it in
+// memory for nothing. Its guard is set first, so the header adds nothing; should the
+// debugging output ever be built, it fails to compile rather than to print.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#include <ostream>
+#define _GLIBCXX_IOSTREAM 1
+#endif
 #include <boost/math/special_functions/gamma.hpp>
 
 #include <cmath>
