@@ -101,7 +101,8 @@ TChart::TChart(QWidget* parent)
           [this](QPoint) { return plotArea(); })
 {
     setFocusPolicy(Qt::NoFocus);
-    // Every pixel comes from the picture, so Qt need not clear the widget first.
+    // Every pixel is painted, from the picture or straight, so Qt need not clear the
+    // widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif); // the nearest sans where Arial is missing
@@ -320,24 +321,50 @@ PixelBuffer TChart::pictureBuffer()
             picture_.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))};
 }
 
+PictureArea TChart::pictureAreaFor(const ChartLayout& layout, qreal dpr) const
+{
+    // The band of a line through the plot area's corners: as far as any line can reach.
+    const PlotRect& plot = layout.plot;
+    LineBand reach;
+    reach.add({plot.left - 1.0, plot.top - 1.0}, plot);
+    reach.add({plot.right + 1.0, plot.bottom + 1.0}, plot);
+    return alignedPictureArea(reach.pixels(dpr, penThickness(dpr)), width(), height(), dpr);
+}
+
+bool TChart::pictureFits(qreal dpr) const
+{
+    return pictureWidgetSize_ == size() && pictureRatio_ == dpr;
+}
+
 bool TChart::renderPicture(qreal dpr)
 {
     const ChartLayout& current = layout();
-    const QSize pixels = size() * dpr;
     pictureStale_ = false;
-    if (pixels.isEmpty()) {
-        picture_ = QImage();
-        drawnLines_ = {};
-        return false;
-    }
     const bool newBackground = backgroundStale_ || backgroundGeneration_ != layoutGeneration_
-        || picture_.size() != pixels || picture_.devicePixelRatio() != dpr;
+        || !pictureFits(dpr);
     if (newBackground) {
-        if (picture_.size() != pixels)
+        pictureArea_ = pictureAreaFor(current, dpr);
+        const QSize pixels(pictureArea_.deviceWidth(), pictureArea_.deviceHeight());
+        if (pictureArea_.isEmpty())
+            picture_ = QImage();
+        else if (picture_.size() != pixels)
             picture_ = QImage(pixels, QImage::Format_RGB32);
-        picture_.setDevicePixelRatio(dpr);
-        QPainter painter(&picture_);
-        paintChartBackground(painter, current, palette(), texts_);
+        // Without a picture (no plot area, or no memory for it) everything is painted
+        // straight to the window.
+        pictureRect_ = picture_.isNull()
+            ? QRect()
+            : QRect(QPoint(pictureArea_.widget.left, pictureArea_.widget.top),
+                    QPoint(pictureArea_.widget.right, pictureArea_.widget.bottom));
+        if (!picture_.isNull()) {
+            picture_.setDevicePixelRatio(dpr);
+            QPainter painter(&picture_);
+            // A shift by whole device pixels: everything lands as in a picture of the
+            // whole chart.
+            painter.translate(-pictureRect_.topLeft());
+            paintChartBackground(painter, current, palette(), texts_);
+        }
+        pictureWidgetSize_ = size();
+        pictureRatio_ = dpr;
         backgroundGeneration_ = layoutGeneration_;
         backgroundStale_ = false;
         underLines_.clear();
@@ -354,6 +381,8 @@ void TChart::paintLines(qreal dpr)
     const PlotMapping mapping(layout().plot, model_.bottomRange(), model_.leftRange());
     PixelBuffer buffer = pictureBuffer();
     const int thickness = penThickness(dpr);
+    const double originX = pictureArea_.device.left;
+    const double originY = pictureArea_.device.top;
     LineBand drawn;
     for (const auto& series : lines_) {
         const SeriesData& line = series->data_;
@@ -367,7 +396,7 @@ void TChart::paintLines(qreal dpr)
         for (const LineRun& run : projection_.runs()) {
             polyline_.clear();
             for (std::size_t i = run.begin; i < run.end; ++i)
-                polyline_.push_back({points[i].x * dpr, points[i].y * dpr});
+                polyline_.push_back({points[i].x * dpr - originX, points[i].y * dpr - originY});
             drawPolyline(buffer, polyline_, 0xff000000u | run.color, thickness, underLines_);
         }
     }
@@ -379,7 +408,7 @@ void TChart::paintEvent(QPaintEvent* event)
     linesUpdateRequested_ = fullUpdateRequested_ = false;
     const QRegion& region = event->region();
     const qreal dpr = devicePixelRatioF();
-    if (pictureStale_ || picture_.devicePixelRatio() != dpr || picture_.size() != size() * dpr) {
+    if (pictureStale_ || !pictureFits(dpr)) {
         const QRect oldLines = drawnLines_;
         if (renderPicture(dpr)) {
             // The axes moved although only the lines were expected to: the rest of the new
@@ -395,12 +424,21 @@ void TChart::paintEvent(QPaintEvent* event)
         }
     }
 
+    QPainter painter(this);
+    const bool allInPicture = pictureRect_.contains(region.boundingRect());
+    if (!allInPicture) {
+        // Title, legend, axes and frame only change with the layout, which is rare: they
+        // are painted afresh rather than kept.
+        painter.setClipRegion(region.subtracted(pictureRect_));
+        paintChartBackground(painter, layout(), palette(), texts_);
+        painter.setClipping(false);
+    }
     // Only the asked pixels: copying and flushing the whole plot area cost more than the
     // rest of a pass's painting.
-    QPainter painter(this);
-    for (const QRect& area : region)
+    const QPoint origin(pictureArea_.device.left, pictureArea_.device.top);
+    for (const QRect& area : allInPicture ? region : region.intersected(pictureRect_))
         painter.drawImage(QRectF(area), picture_,
-                          QRectF(area.topLeft() * dpr, QSizeF(area.size()) * dpr));
+                          QRectF(area.topLeft() * dpr - origin, QSizeF(area.size()) * dpr));
     if (const auto band = drag_.zoomRectangle()) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);

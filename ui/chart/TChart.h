@@ -19,6 +19,7 @@
 #include "LineRaster.h"
 #include "LiveToolTip.h"
 #include "MouseDrag.h"
+#include "PictureArea.h"
 #include "PointerReadout.h"
 
 #include <QColor>
@@ -165,6 +166,9 @@ private:
     const ChartLayout& layout() const;
     // Brings the picture up to date; returns whether the background was drawn afresh.
     bool renderPicture(qreal dpr);
+    // Where the picture goes for the current layout at `dpr`.
+    PictureArea pictureAreaFor(const ChartLayout& layout, qreal dpr) const;
+    bool pictureFits(qreal dpr) const;
     void paintLines(qreal dpr);
     PixelBuffer pictureBuffer();
 
@@ -181,11 +185,18 @@ private:
     mutable bool layoutStale_ = true;
     mutable unsigned layoutGeneration_ = 0;
 
-    // The picture, copied to the window on every repaint: the background (everything but
-    // the lines, as laid out in backgroundGeneration_) with the lines drawn over it. The
-    // pixels under the lines are kept in underLines_, so that the next lines start from
-    // the bare background again without drawing it anew.
+    // The picture of the plot area and as far around it as a line's pen reaches
+    // (pictureArea_), copied to the window on every repaint: the background (everything
+    // but the lines, as laid out in backgroundGeneration_) with the lines drawn over it.
+    // The pixels under the lines are kept in underLines_, so that the next lines start
+    // from the bare background again without drawing it anew. The rest of the chart never
+    // changes between axis changes and is painted straight to the window when asked for:
+    // a picture of it would only take memory.
     QImage picture_;
+    PictureArea pictureArea_;
+    QRect pictureRect_; // pictureArea_ in widget pixels
+    QSize pictureWidgetSize_; // the widget size and device pixel ratio it was drawn for
+    qreal pictureRatio_ = 0.0;
     std::vector<SavedPixel> underLines_;
     QRect drawnLines_; // where the lines in the picture lie, in widget pixels
     QRect askedLines_; // asked for at the first change after the last repaint
