@@ -250,6 +250,8 @@ private Q_SLOTS:
     void repaintedArea();
     void shownPictureAfterEveryPass_data();
     void shownPictureAfterEveryPass();
+    void exposedArea_data();
+    void exposedArea();
     void zoomRectangleShownWhileDragging();
     void mouseDrags_data();
     void mouseDrags();
@@ -603,6 +605,121 @@ void TChartTest::shownPictureAfterEveryPass()
         averages.next();
         w.pass(n, oldY, newY);
     }
+}
+
+namespace {
+
+// What may happen to a shown chart between two exposes, done to a fresh chart alike.
+void change(WindowChart& w, const QString& what)
+{
+    if (what == "resize") {
+        w.chart.resize(420, 300);
+    } else if (what == "palette") {
+        QPalette palette = w.chart.palette();
+        palette.setColor(QPalette::Button, QColor(200, 220, 240));
+        w.chart.setPalette(palette);
+    } else if (what == "font") {
+        QFont font = w.chart.font();
+        font.setPointSize(11);
+        w.chart.setFont(font);
+    } else if (what == "locale") {
+        // Labels with decimals first, so that the new separator shows.
+        w.chart.setLeftAxisFixedRange(0, 2.5);
+        QCoreApplication::processEvents();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QEvent event(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&w.chart, &event);
+    }
+}
+
+struct DefaultLocaleKept {
+    ~DefaultLocaleKept() { QLocale::setDefault(kept); }
+    QLocale kept;
+};
+
+const QRgb kScribble = qRgb(255, 0, 255);
+
+} // namespace
+
+void TChartTest::exposedArea_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("title") << "title"
+                           << "nothing";
+    QTest::newRow("legend and bottom labels") << "below"
+                                              << "nothing";
+    QTest::newRow("astride the plot area's left edge") << "left edge"
+                                                       << "nothing";
+    QTest::newRow("astride its top right corner") << "top right"
+                                                  << "nothing";
+    QTest::newRow("title after a resize") << "title"
+                                          << "resize";
+    QTest::newRow("left edge after a resize") << "left edge"
+                                              << "resize";
+    QTest::newRow("whole chart after a palette change") << "whole"
+                                                        << "palette";
+    QTest::newRow("left edge after a font change") << "left edge"
+                                                   << "font";
+    QTest::newRow("left labels after a locale change") << "left edge"
+                                                       << "locale";
+}
+
+// The window system asks for part of the chart again, as when something uncovers it:
+// exactly the asked pixels come back, as a chart drawn afresh has them, wherever they
+// lie against the plot area.
+void TChartTest::exposedArea()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, changed);
+    const DefaultLocaleKept locale;
+    const auto oldY = [](int j) { return j % 5 * 0.5; };
+    const auto newY = [](int j) { return 2.5 - j % 4 * 0.5; };
+    WindowChart w;
+    w.chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.chart));
+    w.run(10, oldY, newY);
+    QCoreApplication::processEvents();
+    change(w, changed);
+    QCoreApplication::processEvents();
+
+    // Whatever the window held before, so that any pixel not painted again shows.
+    auto* store = dynamic_cast<QImage*>(w.chart.backingStore()->paintDevice());
+    QVERIFY(store != nullptr);
+    store->fill(kScribble);
+    const QRect plot = w.chart.plotArea();
+    const QRect whole = w.chart.rect();
+    QRect asked = whole;
+    if (area == "title")
+        asked = QRect(0, 0, whole.width(), plot.top() - 2);
+    else if (area == "below")
+        asked = QRect(0, plot.bottom() + 2, whole.width(), whole.height() - plot.bottom() - 2);
+    else if (area == "left edge")
+        asked = QRect(0, plot.top() + 20, plot.left() + 15, 60);
+    else if (area == "top right")
+        asked = QRect(plot.right() - 10, plot.top() - 10, 20, 20);
+    w.chart.repaint(asked);
+
+    WindowChart fresh;
+    fresh.run(10, oldY, newY);
+    change(fresh, changed);
+    const QImage expected = fresh.picture();
+    const QImage shown = w.shownPicture();
+    QCOMPARE(shown.size(), expected.size());
+    const qreal dpr = w.chart.devicePixelRatioF();
+    int wrong = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inside = asked.contains(QPoint(int(x / dpr), int(y / dpr)));
+            if (shown.pixel(x, y) != (inside ? expected.pixel(x, y) : kScribble) && wrong++ == 0)
+                first = {x, y};
+        }
+    QVERIFY2(wrong == 0,
+             qPrintable(QString("%1 wrong device pixels, the first at %2, %3")
+                            .arg(wrong)
+                            .arg(first.x())
+                            .arg(first.y())));
 }
 
 void TChartTest::zoomRectangleShownWhileDragging()
