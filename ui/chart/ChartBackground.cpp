@@ -60,8 +60,7 @@ void paintLegend(QPainter& painter, const ChartLayout& layout, ChartTexts& texts
     }
 }
 
-void paintAxes(QPainter& painter, const ChartLayout& layout, const QColor& background,
-               ChartTexts& texts)
+void paintGrid(QPainter& painter, const ChartLayout& layout, const QColor& background)
 {
     const PlotRect& plot = layout.plot;
     // Grid lines stop short of the frame, so that its line stays solid.
@@ -73,7 +72,11 @@ void paintAxes(QPainter& painter, const ChartLayout& layout, const QColor& backg
     for (const AxisMark& mark : layout.bottomMarks)
         if (mark.pixel > plot.left && mark.pixel < plot.right)
             painter.drawImage(QPoint(mark.pixel, plot.top + 1), upright);
+}
 
+void paintAxes(QPainter& painter, const ChartLayout& layout, ChartTexts& texts)
+{
+    const PlotRect& plot = layout.plot;
     painter.setPen(Qt::black);
     for (const AxisMark& mark : layout.leftMarks) {
         hline(painter, plot.left - kTickLength, plot.left - 1, mark.pixel, Qt::black);
@@ -88,7 +91,7 @@ void paintAxes(QPainter& painter, const ChartLayout& layout, const QColor& backg
 } // namespace
 
 void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
-                          ChartTexts& texts)
+                          ChartTexts& texts, PlotInside inside)
 {
     const QColor face = palette.color(QPalette::Button);
     painter.setFont(texts.font());
@@ -105,5 +108,7 @@ void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QP
         return;
     // The frame only: the background shows inside the plot area.
     frame(painter, layout.plotRect(), Qt::black, Qt::black);
-    paintAxes(painter, layout, face, texts);
+    if (inside == PlotInside::Painted)
+        paintGrid(painter, layout, face);
+    paintAxes(painter, layout, texts);
 }

@@ -5,8 +5,14 @@ class QPainter;
 class QPalette;
 struct ChartLayout;
 
+// How much of the plot area's inside to paint.
+enum class PlotInside {
+    Painted,
+    Left, // for a painter clipped to outside the plot area: its grid lines are skipped
+};
+
 // Paints everything of the picture but the lines, in this order: the button-face
 // background with a raised bevel, the title, the legend, the plot area's frame, and the
 // axes with their tick marks, labels and grid lines.
 void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
-                          ChartTexts& texts);
+                          ChartTexts& texts, PlotInside inside = PlotInside::Painted);

@@ -430,7 +430,9 @@ void TChart::paintEvent(QPaintEvent* event)
         // Title, legend, axes and frame only change with the layout, which is rare: they
         // are painted afresh rather than kept.
         painter.setClipRegion(region.subtracted(pictureRect_));
-        paintChartBackground(painter, layout(), palette(), texts_);
+        // The picture holds the plot area's inside; without one there is none.
+        paintChartBackground(painter, layout(), palette(), texts_,
+                             pictureRect_.isEmpty() ? PlotInside::Painted : PlotInside::Left);
         painter.setClipping(false);
     }
     // Only the asked pixels: copying and flushing the whole plot area cost more than the
