@@ -4,8 +4,8 @@
 // written in three bytes becomes that lone unit and a byte that starts no sequence is
 // taken as U+0000 to U+00FF, so every UTF-16 text can be reached.
 
+#include "SpinText.h"
 #include "SpinTextOracle.h"
-#include "spinedit/SpinText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,7 @@
 //                         as when the window system asks for it
 //   upToDatePaint         the chart's own paint in that repaint, without the flush
 
-#include "chart/TChart.h"
+#include "TChart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -18,8 +18,8 @@
 
 #include "TForm1.h"
 
-#include "chart/TChart.h"
-#include "spinedit/TSpinEdit.h"
+#include "TChart.h"
+#include "TSpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "TSpinEdit.h"
 
+#include "ClipboardText.h"
+#include "EditMenu.h"
 #include "SpinEditAccessible.h"
 #include "SpinEditStyle.h"
 #include "SpinKeys.h"
 #include "SpinText.h"
-#include "clipboard/ClipboardText.h"
-#include "clipboard/EditMenu.h"
 
 #include <QAccessible>
 #include <QApplication>

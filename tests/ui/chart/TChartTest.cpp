@@ -1,4 +1,4 @@
-#include "chart/TChart.h"
+#include "TChart.h"
 
 #include "AxisRangeError.h"
 

@@ -1,4 +1,4 @@
-#include "spinedit/TSpinEdit.h"
+#include "TSpinEdit.h"
 
 #include <QClipboard>
 #include <QDialog>

@@ -4,10 +4,10 @@
 
 #include "WindowTestSupport.h"
 
+#include "TChart.h"
 #include "TMemo.h"
+#include "TSpinEdit.h"
 #include "TStaticText.h"
-#include "chart/TChart.h"
-#include "spinedit/TSpinEdit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

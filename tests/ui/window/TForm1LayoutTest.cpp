@@ -2,10 +2,10 @@
 
 #include "WindowTestSupport.h"
 
+#include "TChart.h"
 #include "TMemo.h"
+#include "TSpinEdit.h"
 #include "TStaticText.h"
-#include "chart/TChart.h"
-#include "spinedit/TSpinEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>

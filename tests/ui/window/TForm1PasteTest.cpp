@@ -5,7 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include "TMemo.h"
-#include "spinedit/TSpinEdit.h"
+#include "TSpinEdit.h"
 
 #include <QAction>
 #include <QClipboard>

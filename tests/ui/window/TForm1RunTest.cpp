@@ -5,8 +5,8 @@
 #include "WindowTestSupport.h"
 
 #include "DecimalSeparator.h"
-#include "chart/TChart.h"
-#include "spinedit/TSpinEdit.h"
+#include "TChart.h"
+#include "TSpinEdit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

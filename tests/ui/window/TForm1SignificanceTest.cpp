@@ -6,9 +6,9 @@
 
 #include "DecimalSeparator.h"
 #include "ExperimentTexts.h"
-#include "chart/LiveToolTip.h"
-#include "chart/TChart.h"
-#include "spinedit/TSpinEdit.h"
+#include "LiveToolTip.h"
+#include "TChart.h"
+#include "TSpinEdit.h"
 
 #include <QAccessible>
 #include <QCheckBox>

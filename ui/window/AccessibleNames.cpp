@@ -3,11 +3,11 @@
 
 #include "TForm1.h"
 
+#include "ChartAccessible.h"
+#include "SpinEditAccessible.h"
 #include "TMemo.h"
+#include "TSpinEdit.h"
 #include "TStaticText.h"
-#include "chart/ChartAccessible.h"
-#include "spinedit/SpinEditAccessible.h"
-#include "spinedit/TSpinEdit.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>

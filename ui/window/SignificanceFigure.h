@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LiveToolTip.h"
 #include "PassFigures.h"
-#include "chart/LiveToolTip.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

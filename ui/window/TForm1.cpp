@@ -5,9 +5,9 @@
 #include "DecimalSeparator.h"
 #include "RandomSource.h"
 #include "SignificanceFigure.h"
+#include "TChart.h"
+#include "TSpinEdit.h"
 #include "TStaticText.h"
-#include "chart/TChart.h"
-#include "spinedit/TSpinEdit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

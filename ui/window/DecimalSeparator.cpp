@@ -1,6 +1,6 @@
 #include "DecimalSeparator.h"
 
-#include "spinedit/SpinKeys.h"
+#include "SpinKeys.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "TMemo.h"
 
-#include "clipboard/ClipboardText.h"
-#include "clipboard/EditMenu.h"
+#include "ClipboardText.h"
+#include "EditMenu.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

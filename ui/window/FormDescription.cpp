@@ -5,11 +5,11 @@
 
 #include "ExplanatoryText.h"
 #include "FixedLineHeightDelegate.h"
+#include "TChart.h"
 #include "TMemo.h"
+#include "TSpinEdit.h"
 #include "TStaticText.h"
 #include "WindowFonts.h"
-#include "chart/TChart.h"
-#include "spinedit/TSpinEdit.h"
 
 #include <QCheckBox>
 #include <QColor>
