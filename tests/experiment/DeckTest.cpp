@@ -1,5 +1,6 @@
 #include "Deck.h"
 #include "RandomSource.h"
+#include "ScopedDeckSize.h"
 #include "ScriptedSource.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,9 @@ Tdeck rotatedLeft(std::int32_t n)
 class DeckTest : public ::testing::TestWithParam<std::int32_t> {
 protected:
     void useDeckSize(std::int32_t n) { DeckSize = n; }
-    void TearDown() override { DeckSize = saved_; }
 
 private:
-    std::int32_t saved_ = DeckSize;
+    ScopedDeckSize keptDeckSize_;
 };
 
 TEST_P(DeckTest, ScriptedSourcesGiveTheKnownOrdersAndDrawRanges)
@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(DeckSizes, DeckTest, ::testing::Values(2, 3, 10, 52));
 
 TEST(DeckTest, OldShuffleDrawsOverDeckSizeReadAtEveryDraw)
 {
-    const std::int32_t saved = DeckSize;
-    DeckSize = 4;
+    const ScopedDeckSize deckSize(4);
     // The draw rule changes DeckSize as the shuffle runs: the next range must follow it.
     // (The deck's length stays 4, so every draw stays inside it.)
     ScriptedSource source([](std::int32_t range, std::size_t index) {
@@ -88,14 +87,12 @@ TEST(DeckTest, OldShuffleDrawsOverDeckSizeReadAtEveryDraw)
     ScopedRandomSource scoped(source);
     // The length check guards the first draw; from then on the range is read live.
     OldShuffle(deck);
-    DeckSize = saved;
     EXPECT_EQ(source.ranges, (std::vector<std::int32_t>{4, 4, 3, 3}));
 }
 
 TEST(DeckTest, AllDrawSequencesOfThreeCards)
 {
-    const std::int32_t saved = DeckSize;
-    DeckSize = 3;
+    const ScopedDeckSize deckSize(3);
     std::map<Tdeck, int> oldOrders;
     for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b)
@@ -106,7 +103,6 @@ TEST(DeckTest, AllDrawSequencesOfThreeCards)
                 OldShuffle(deck);
                 ++oldOrders[deck];
             }
-    DeckSize = saved;
     const std::map<Tdeck, int> expectedOld{
         {{0, 1, 2}, 4}, {{0, 2, 1}, 5}, {{1, 0, 2}, 5},
         {{1, 2, 0}, 4}, {{2, 0, 1}, 5}, {{2, 1, 0}, 4},
@@ -129,8 +125,7 @@ TEST(DeckTest, AllDrawSequencesOfThreeCards)
 
 TEST(DeckTest, AllDrawPairsOfTwoCards)
 {
-    const std::int32_t saved = DeckSize;
-    DeckSize = 2;
+    const ScopedDeckSize deckSize(2);
     std::map<Tdeck, int> orders;
     for (int a = 0; a < 2; ++a)
         for (int b = 0; b < 2; ++b) {
@@ -141,13 +136,12 @@ TEST(DeckTest, AllDrawPairsOfTwoCards)
             EXPECT_EQ(source.ranges.size(), 2U);
             ++orders[deck];
         }
-    DeckSize = saved;
     EXPECT_EQ(orders, (std::map<Tdeck, int>{{{0, 1}, 2}, {{1, 0}, 2}}));
 }
 
 TEST(DeckTest, ShortDecks)
 {
-    const std::int32_t saved = DeckSize;
+    const ScopedDeckSize keptDeckSize;
     auto source = ScriptedSource::alwaysZero();
     ScopedRandomSource scoped(source);
 
@@ -166,7 +160,6 @@ TEST(DeckTest, ShortDecks)
     EXPECT_EQ(source.ranges, std::vector<std::int32_t>{1})
         << "the new shuffle draws nothing for one card";
     EXPECT_EQ(single, Tdeck{0});
-    DeckSize = saved;
 }
 
 TEST(DeckDeathTest, OldShuffleStopsWhenDeckSizeDiffersFromTheDeck)
@@ -183,8 +176,7 @@ TEST(DeckDeathTest, OldShuffleStopsWhenDeckSizeDiffersFromTheDeck)
 
 TEST(DeckTest, RepeatedShufflesKeepEveryCardOnce)
 {
-    const std::int32_t saved = DeckSize;
-    DeckSize = 52;
+    const ScopedDeckSize deckSize(52);
     Xoshiro256Source generator(7);
     ScopedRandomSource scoped(generator);
     Tdeck oldDeck = orderedDeck(52);
@@ -193,7 +185,6 @@ TEST(DeckTest, RepeatedShufflesKeepEveryCardOnce)
         OldShuffle(oldDeck);
         NewShuffle(newDeck);
     }
-    DeckSize = saved;
     Tdeck sortedOld = oldDeck;
     Tdeck sortedNew = newDeck;
     std::sort(sortedOld.begin(), sortedOld.end());
@@ -211,8 +202,7 @@ TEST(DeckTest, RepeatedShufflesKeepEveryCardOnce)
 // 0.059 at positions 1 and 3) is many tolerances wide and a swap of the two methods fails.
 TEST(DeckTest, FourCardShufflesMatchTheirExactDistributions)
 {
-    const std::int32_t saved = DeckSize;
-    DeckSize = 4;
+    const ScopedDeckSize deckSize(4);
     constexpr int shuffles = 400000;
     Xoshiro256Source generator(20261222);
     ScopedRandomSource scoped(generator);
@@ -230,7 +220,6 @@ TEST(DeckTest, FourCardShufflesMatchTheirExactDistributions)
         }
         ++newOrders[newDeck];
     }
-    DeckSize = saved;
 
     const std::array<double, 4> oldExpected{1.5, 369.0 / 256, 189.0 / 128, 405.0 / 256};
     const double cardDeviation = std::sqrt(15.0 / 12); // at most this for values 0..3

@@ -2,6 +2,7 @@
 #include "AxisRangeError.h"
 #include "RandomSource.h"
 #include "RecordingView.h"
+#include "ScopedDeckSize.h"
 #include "ScriptedSource.h"
 #include "TextFormat.h"
 
@@ -22,15 +23,13 @@ std::vector<std::string> preparationCalls(int n)
 
 class ExperimentRunTest : public ::testing::Test {
 protected:
-    void TearDown() override { DeckSize = savedDeckSize_; }
-
     void run() { RunExperiment(view, arrays, "."); }
 
     RecordingView view;
     ExperimentArrays arrays;
 
 private:
-    std::int32_t savedDeckSize_ = DeckSize;
+    ScopedDeckSize keptDeckSize_;
 };
 
 TEST_F(ExperimentRunTest, OnePassCallsTheViewInOrder)

@@ -5,6 +5,7 @@
 #include "ExperimentTexts.h"
 #include "RandomSource.h"
 #include "RecordingView.h"
+#include "ScopedDeckSize.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(FairShuffleSignificanceTest, PValuesOfTheFairShuffleAreUniform)
     constexpr int runs = 2000;
     constexpr std::int32_t passes = 200;
     const double onePercentPoint = 1.63 / std::sqrt(static_cast<double>(runs));
-    const std::int32_t savedDeckSize = DeckSize;
+    const ScopedDeckSize keptDeckSize;
     Xoshiro256Source generator(20240917);
     ScopedRandomSource scoped(generator);
     for (const UniformityCase c : {UniformityCase{5, true}, UniformityCase{5, false},
@@ -193,7 +194,6 @@ TEST(FairShuffleSignificanceTest, PValuesOfTheFairShuffleAreUniform)
             EXPECT_GT(oldDistance, 4 * onePercentPoint) << "the old shuffle at N " << c.deckSize;
         }
     }
-    DeckSize = savedDeckSize;
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -206,7 +206,7 @@ bool EndsWith(const std::string& text, const std::string& end)
 // 3000 passes of a run; the run stops at the first pass whose figure says so.
 TEST(FairShuffleSignificanceTest, TheOldShuffleIsFoundBiasedWithin3000Passes)
 {
-    const std::int32_t savedDeckSize = DeckSize;
+    const ScopedDeckSize keptDeckSize;
     for (const std::uint64_t seed : {1ULL, 2ULL, 3ULL, 42ULL, 2024ULL, 987654321ULL}) {
         Xoshiro256Source generator(seed);
         ScopedRandomSource scoped(generator);
@@ -234,7 +234,6 @@ TEST(FairShuffleSignificanceTest, TheOldShuffleIsFoundBiasedWithin3000Passes)
         EXPECT_TRUE(EndsWith(newLineThen, ": consistent with a fair shuffle"))
             << "seed " << seed << ": " << newLineThen;
     }
-    DeckSize = savedDeckSize;
 }
 
 } // namespace
