@@ -58,12 +58,13 @@ void SignificanceFigure::describeSoon()
 {
     if (describeLater_.isActive())
         return;
-    const qint64 since = sinceDescribed_.isValid() ? sinceDescribed_.elapsed()
-                                                   : kDescriptionInterval;
-    if (since >= kDescriptionInterval)
+    const std::chrono::milliseconds since = sinceDescribed_.isValid()
+        ? std::chrono::milliseconds(sinceDescribed_.elapsed())
+        : DescriptionInterval;
+    if (since >= DescriptionInterval)
         describe();
     else
-        describeLater_.start(static_cast<int>(kDescriptionInterval - since));
+        describeLater_.start(DescriptionInterval - since);
 }
 
 void SignificanceFigure::describe()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,13 +20,13 @@ class QLabel;
 // them when someone looks: when the tooltip comes up and while it stays (LiveToolTip),
 // and, while accessibility is active, for the description, which a screen reader may
 // read at any moment. Making the text every pass regardless took about 4 % of a pass.
-// The description, too, is rewritten at most every kDescriptionInterval milliseconds
+// The description, too, is rewritten at most every DescriptionInterval
 // during a run, and at once when the run ends: each rewrite sends the screen reader a
 // change notice, and one every pass (thousands a second) cost a listening reader more
 // than the pass.
 class SignificanceFigure : private QAccessible::ActivationObserver {
 public:
-    static constexpr int kDescriptionInterval = 50;
+    static constexpr std::chrono::milliseconds DescriptionInterval{50};
 
     explicit SignificanceFigure(QLabel* label);
     ~SignificanceFigure() override;
