@@ -1,24 +1,32 @@
 #pragma once
 
-// The program's one window. A map of the pieces:
-//   TForm1                   the window: its controls (built by LoadFormDescription,
-//                            in FormDescription.cpp), its five handlers and the
-//                            window's side of ExperimentView, through which a run
-//                            reads the fields and shows its progress, down to the
-//                            significance figure in the variance text's tooltip.
-//   TMemo                    the explanatory text box, safe against empty pastes.
-//   TStaticText              the clickable credit line.
-//   NumberLabel              the pass count, laid out once per pass, mostly without shaping.
-//   CreditLineAddress        where the credit line leads: the page shipped with the program.
-//   FixedLineHeightDelegate  the results list's 13-pixel lines.
-//   WindowFonts              the window's font and the credit line's font.
-//   ExplanatoryText          the 19 lines of the explanatory text.
-//   DecimalSeparator         the separator a run writes into its numbers.
+// The program's one window. A map of the pieces, by folder (each folder a library that
+// sees only the folders it links):
+//
+// window/ (this folder): what only this window uses
+//   TForm1                   the window: its controls (built by LoadFormDescription, in
+//                            FormDescription.cpp), its five handlers and the window's side
+//                            of ExperimentView, through which a run reads the fields and
+//                            shows its progress, down to the significance figure.
 //   AccessibleNames.cpp      what a screen reader calls the controls.
-//   SignificanceFigure       the variance text's tooltip and accessible description,
-//                            the core's significance figure of the latest pass.
-//   LiveToolTip (chart/)     a tooltip that follows a run while it is on screen: the
-//                            variance text's and the chart's readout.
+//   CreditLineAddress        where the credit line leads: the page shipped with the program.
+//   DecimalSeparator         the separator a run writes into its numbers.
+//   ExplanatoryText          the 19 lines of the explanatory text.
+//   ProgramIcon              the window's icon, from the built-in bitmaps.
+//   SignificanceFigure       the variance text's tooltip and accessible description, the
+//                            core's significance figure of the latest pass.
+//   WindowFonts              the window's font and the credit line's font.
+// widgets/: small widgets
+//   TMemo                    the explanatory text box; pastes and drops take only text.
+//   TStaticText              the clickable credit line.
+//   NumberLabel              the pass count, laid out once per pass (NumberTextLayout),
+//                            mostly without shaping.
+//   FixedLineHeightDelegate  the results list's 13-pixel lines.
+// spinedit/: TSpinEdit, the two numeric fields, and their text conversion.
+// chart/: TChart, the results chart (its own map is at the top of TChart.h); its
+//   LiveToolTip also follows a run for the variance text.
+// clipboard/: reading pasted and dropped text without holding up the window.
+// The run itself, and every number it shows, is the core's (experiment/).
 
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
