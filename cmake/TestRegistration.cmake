@@ -7,10 +7,13 @@
 #                         [ENVIRONMENT …])
 #       QtTest on Qt's offscreen platform; with XVFB the same binary once more as NAME_xvfb
 #       on a private X server, for what only a window system delivers.
-#   cardshuffle_add_xsession_test(NAME COMMAND … [EXCLUSIVE] [TIMEOUT s])
+#   cardshuffle_add_xsession_test(NAME COMMAND … [EXCLUSIVE] [TIMEOUT s] [LABELS …])
 #       A script that starts an X server (or an accessibility bus) of its own and exits 77
 #       when a tool it needs is missing; EXCLUSIVE keeps it from running beside the other
 #       exclusive ones, for tests whose timing a busy X server would spoil.
+#
+# Labels, for `ctest -L` and `-LE`: x11 on every test that needs an X server, slow on
+# those that take minutes, storm on the monkey storm (run once, in the sanitized build).
 
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -43,17 +46,18 @@ function(cardshuffle_add_qtest name)
     add_test(NAME ${name}_xvfb COMMAND sh ${CARDSHUFFLE_RUN_UNDER_XVFB} $<TARGET_FILE:${name}>)
     set_tests_properties(${name}_xvfb PROPERTIES
       ENVIRONMENT "${xcb}" SKIP_RETURN_CODE 77 RESOURCE_LOCK xvfb
-      TIMEOUT ${arg_TIMEOUT})
+      TIMEOUT ${arg_TIMEOUT} LABELS x11)
   endif()
 endfunction()
 
 function(cardshuffle_add_xsession_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EXCLUSIVE" "TIMEOUT" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXCLUSIVE" "TIMEOUT" "COMMAND;LABELS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
-  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${arg_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${arg_TIMEOUT}
+    LABELS "x11;${arg_LABELS}")
   if(arg_EXCLUSIVE)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb)
   endif()

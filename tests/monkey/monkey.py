@@ -4,7 +4,9 @@
 usage: monkey.py PROGRAM MONKEY_WINDOW_HELPER
 
 Starts a private Xvfb, the program on it, and throws MONKEY_EVENTS (default 5000) events
-drawn from MONKEY_SEED (default: a random seed, printed first) through xdotool, while
+drawn from MONKEY_SEED (a number; "commit" for one taken from the source tree's commit, so
+that each commit explores a storm of its own that can still be replayed; default: a random
+seed; printed first either way) through xdotool, while
 xclip changes the CLIPBOARD and PRIMARY selections from outside. Fails when the program
 dies, when its event loop leaves a ping unanswered for 2 s, when it starts anything but
 the stand-in browser, or when it does not end with exit status 0 within 10 s of a close
@@ -36,6 +38,7 @@ from storm import Storm
 BATCH = 25  # events between two looks at the process
 CHAIN = 6  # events at most in one xdotool call, so that the log's times stay close
 CHECK_EVERY = 200  # events between two required answers
+PROGRESS_EVERY = 500  # events between two progress lines, so that a log never falls silent
 ANSWER_WITHIN = 2.0
 EXIT_WITHIN = 10.0
 
@@ -191,6 +194,10 @@ class Run:
                     raise Failure("no answer within %.0f s after event %d"
                                   % (ANSWER_WITHIN, index))
                 self.note("answered (longest wait so far %.3f s)" % self.watcher.longest)
+            if index % PROGRESS_EVERY == 0:
+                print("%d of %d events after %.0f s, longest wait %.3f s"
+                      % (index, self.events, time.monotonic() - self.started,
+                         self.watcher.longest), flush=True)
 
     # Ending.
     def close(self):
@@ -263,6 +270,21 @@ class Run:
             print("  " + line)
 
 
+def storm_seed(text):
+    """The seed MONKEY_SEED names, and where it came from."""
+    if text == "commit":
+        source = os.environ.get("MONKEY_SOURCE_DIR") or os.path.dirname(os.path.abspath(__file__))
+        try:
+            commit = subprocess.run(["git", "-C", source, "rev-parse", "HEAD"], check=True,
+                                    capture_output=True, text=True).stdout.strip()
+            return int(commit[:8], 16) % (2**31 - 1) + 1, "from commit %s" % commit[:12]
+        except (OSError, subprocess.CalledProcessError, ValueError):
+            text = ""  # no git or no repository: a new storm, still printed for a replay
+    if text:
+        return int(text), "given"
+    return random.SystemRandom().randrange(1, 2**31), "new"
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__)
@@ -272,10 +294,9 @@ def main(argv):
         print("skipping the monkey storm: %s not installed (xvfb, xdotool, xclip)"
               % ", ".join(missing))
         return 77
-    seed_text = os.environ.get("MONKEY_SEED", "")
-    seed = int(seed_text) if seed_text else random.SystemRandom().randrange(1, 2**31)
+    seed, origin = storm_seed(os.environ.get("MONKEY_SEED", ""))
     events = int(os.environ.get("MONKEY_EVENTS", "") or 5000)
-    print("MONKEY_SEED=%d MONKEY_EVENTS=%d" % (seed, events), flush=True)
+    print("MONKEY_SEED=%d MONKEY_EVENTS=%d (%s)" % (seed, events, origin), flush=True)
     run = Run(os.path.abspath(argv[1]), os.path.abspath(argv[2]), seed, events,
               os.environ.get("MONKEY_LOG_DIR") or os.getcwd())
     began = time.monotonic()
