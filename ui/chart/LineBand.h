@@ -17,9 +17,9 @@ struct PixelBox {
 };
 
 // Where a line through some points can put ink: the box around the points, in plot
-// pixels, held to the plot area as the line is clipped to it. The chart keeps one per
-// line while points are added, so that a repaint can be asked for just there; it costs a
-// few comparisons a point and allocates nothing.
+// pixels, held to the plot area as the line is clipped to it. The chart's picture keeps
+// one per line while points are added, so that a repaint can be asked for just there; it
+// costs a few comparisons a point and allocates nothing.
 class LineBand {
 public:
     void clear() { *this = LineBand(); }
@@ -28,6 +28,15 @@ public:
     void add(const LineBand& other);
 
     bool isEmpty() const { return !wild_ && !(left_ <= right_); }
+    // Whether every point of `other` lies within this band, so that its lines can put
+    // ink nowhere this band's cannot.
+    bool holds(const LineBand& other) const
+    {
+        if (wild_ || other.isEmpty())
+            return true;
+        return !other.wild_ && left_ <= other.left_ && right_ >= other.right_ && top_ <= other.top_
+            && bottom_ >= other.bottom_;
+    }
     // A point so far outside the plot area that clipping its segment loses the precision
     // of a pixel: that line may put ink anywhere in the picture.
     bool isWild() const { return wild_; }

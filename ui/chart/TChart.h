@@ -2,29 +2,39 @@
 
 // The results chart: a line chart widget painted with QPainter.
 //
-//   TChart        the widget: keeps the picture, repaints it once per event turn,
-//                 turns mouse drags into zoom and pan
-//   TLineSeries   one line of the chart, as the window feeds it
-//   ChartModel    the lines and axes, free of Qt (ChartModel.h); MouseDrag its zoom and
-//                 pan rules; LineProjection the lines in pixels, clipped; PointerReadout
-//                 the values under the pointer, shown as a tooltip
-//   ChartLayout, ChartBackground, ChartTexts   place and paint everything but the lines
+//   TChart          the widget: setters store and ask for a repaint, paintEvent hands over
+//                   to the picture, mouse drags zoom and pan
+//   TLineSeries     one line of the chart, as the window feeds it
+//   ChartPicture    the chart as painted: the layout, a kept picture of the plot area and
+//                   where the lines lie; it alone knows what is out of date and answers
+//                   each change with the pixels to repaint
+//   ChartModel      the lines and axes, free of Qt, on SeriesData (one line) and ChartAxis
+//   MouseDrag       its zoom and pan rules, on PlotGeometry (plot area and value mapping)
+//   AxisTicks, AxisLabelFormat   where an axis's labels go, and their texts
+//   ChartLayout, ChartTexts, ChartBackground   place, measure and paint everything but
+//                   the lines
+//   LineProjection, LineRaster   the lines in plot pixels, clipped; drawn into the picture
+//   LineBand, PictureArea        where a line can put ink; where the picture lies, on
+//                   whole device pixels
+//   PointerReadout, LiveToolTip  the values under the pointer, shown as a tooltip
 //   ChartAccessible, ChartDescription   the chart as a screen reader finds it
+//
+// Repainting: a pass clears and refills the lines, and the window repaints once, in its
+// next event turn. Each cleared line and each added point is told to the picture, which
+// answers with a rectangle around where the lines were when last painted and where they
+// are now, whenever that has grown (a few times a pass), and the widget hands it to
+// update(); no other widget's events are watched. Anything else (axes, title, legend,
+// font, palette, locale) asks for the whole chart. A paint copies the asked pixels of the
+// plot area from the picture and paints those around it straight; should the axes turn
+// out to have moved after all, it answers with the rest, which follows in a second paint.
 
 #include "ChartLayout.h"
 #include "ChartModel.h"
-#include "ChartTexts.h"
-#include "LineBand.h"
-#include "LineProjection.h"
-#include "LineRaster.h"
+#include "ChartPicture.h"
 #include "LiveToolTip.h"
 #include "MouseDrag.h"
-#include "PictureArea.h"
-#include "PointerReadout.h"
 
 #include <QColor>
-#include <QImage>
-#include <QPointer>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -33,6 +43,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,17 +77,17 @@ public:
 
 private:
     friend class TChart;
-    TLineSeries(TChart& chart, SeriesData& data)
+    TLineSeries(TChart& chart, SeriesData& data, std::size_t index)
         : chart_(chart)
         , data_(data)
+        , index_(index)
     {
     }
     const ChartPoint& point(int index) const;
 
     TChart& chart_;
     SeriesData& data_;
-    // Where the line's points fall, as the chart's picture is laid out.
-    LineBand band_;
+    std::size_t index_; // among the chart's lines
 };
 
 class TChart : public QWidget {
@@ -131,7 +142,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -139,83 +149,25 @@ protected:
 private:
     friend class TLineSeries;
 
-    struct LayoutKey {
-        QSize size;
-        AxisRange left;
-        AxisRange bottom;
-        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
-    };
-
-    enum class Redraw {
-        Lines, // only the lines changed: only where they were and where they go
-        Everything, // axes, title, legend, look or size may have changed
-    };
-    // Records that the picture is out of date and asks for one repaint, however often
-    // it is called before that repaint.
-    void markForRedraw(Redraw what = Redraw::Everything);
-    void pointAdded(TLineSeries& line, double x, double y);
-    bool linesLaidOut() const { return !layoutStale_ && layoutGeneration_ != 0; }
-    // The widget pixels a band's lines can cover in the picture at `dpr`.
-    QRect bandArea(const LineBand& band, qreal dpr) const;
-    QRect linesArea(qreal dpr) const;
-    // Asks for the new lines' area once points are in: see eventFilter.
-    void askForLinesWhenRepainting();
+    // Asks Qt to repaint what the picture answered to a change.
+    void askRepaint(const ChartPicture::Repaint& repaint);
+    void lineCleared(std::size_t line);
+    void pointAdded(std::size_t line, double x, double y);
     void contentChanged();
     void sendAccessibleNotice();
     void applyDrag(DragEffect effect);
-    const ChartLayout& layout() const;
-    // Brings the picture up to date; returns whether the background was drawn afresh.
-    bool renderPicture(qreal dpr);
-    // Where the picture goes for the current layout at `dpr`.
-    PictureArea pictureAreaFor(const ChartLayout& layout, qreal dpr) const;
-    bool pictureFits(qreal dpr) const;
-    void paintLines(qreal dpr);
-    PixelBuffer pictureBuffer();
+    const ChartLayout& layout() const { return picture_.layout(size()); }
 
     ChartModel model_;
     MouseDrag drag_{model_};
     std::vector<std::unique_ptr<TLineSeries>> lines_;
     QStringList title_;
-
-    // Measures and keeps every text; the layout and the background draw through it.
-    mutable ChartTexts texts_;
-    // The layout follows the axis ranges and the size; mouse events need it between paints.
-    mutable ChartLayout layout_;
-    mutable LayoutKey layoutKey_;
-    mutable bool layoutStale_ = true;
-    mutable unsigned layoutGeneration_ = 0;
-
-    // The picture of the plot area and as far around it as a line's pen reaches
-    // (pictureArea_), copied to the window on every repaint: the background (everything
-    // but the lines, as laid out in backgroundGeneration_) with the lines drawn over it.
-    // The pixels under the lines are kept in underLines_, so that the next lines start
-    // from the bare background again without drawing it anew. The rest of the chart never
-    // changes between axis changes and is painted straight to the window when asked for:
-    // a picture of it would only take memory.
-    QImage picture_;
-    PictureArea pictureArea_;
-    QRect pictureRect_; // pictureArea_ in widget pixels
-    QSize pictureWidgetSize_; // the widget size and device pixel ratio it was drawn for
-    qreal pictureRatio_ = 0.0;
-    std::vector<SavedPixel> underLines_;
-    QRect drawnLines_; // where the lines in the picture lie, in widget pixels
-    QRect askedLines_; // asked for at the first change after the last repaint
-    unsigned backgroundGeneration_ = 0;
-    bool backgroundStale_ = true;
-    bool pictureStale_ = true;
-    bool linesUpdateRequested_ = false;
-    bool fullUpdateRequested_ = false;
-    // The window, watched for its next repaint while the new lines' area is still to be
-    // asked for.
-    QPointer<QObject> repaintWatched_;
+    ChartPicture picture_{model_, title_, font()};
 
     QString readoutReferenceName_;
     std::optional<double> readoutReference_;
     // The readout as a tooltip, following the lines while the pointer rests.
     LiveToolTip readout_;
-
-    LineProjection projection_;
-    std::vector<PlotPoint> polyline_; // one run of a line, in device pixels
 
     // Runs while a changed description waits to be announced to a reader, if any.
     QTimer accessibleNotice_;

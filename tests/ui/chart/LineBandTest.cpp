@@ -142,6 +142,33 @@ TEST_F(LineBandTest, UnionHoldsBothLines)
     EXPECT_EQ(band.pixels(1.0, 1), (PixelBox{10, 30, 40, 60}));
 }
 
+// What the picture asks of the window grows only when a line's band leaves what was
+// asked: holding is the union staying the same.
+TEST_F(LineBandTest, HoldsWhatLiesWithinIt)
+{
+    LineBand asked;
+    EXPECT_TRUE(asked.holds(LineBand{}));
+    asked.add({20.0, 30.0}, kPlot);
+    asked.add({40.0, 50.0}, kPlot);
+    for (int round = 0; round < 500; ++round) {
+        // On whole pixels, where the pixels tell every change of the band.
+        std::uniform_int_distribution<int> x(10, 50);
+        std::uniform_int_distribution<int> y(20, 60);
+        LineBand line;
+        for (int i = 0; i < 1 + round % 3; ++i)
+            line.add({double(x(random)), double(y(random))}, kPlot);
+        LineBand both = asked;
+        both.add(line);
+        EXPECT_EQ(asked.holds(line), both.pixels(1.0, 1) == asked.pixels(1.0, 1)) << round;
+    }
+    LineBand wild;
+    wild.add({50.0, 1e300}, kPlot);
+    EXPECT_FALSE(asked.holds(wild));
+    EXPECT_TRUE(wild.holds(asked));
+    asked.add(wild);
+    EXPECT_TRUE(asked.holds(wild));
+}
+
 TEST_F(LineBandTest, PointsOutsideAreHeldToThePlotArea)
 {
     LineBand band;
