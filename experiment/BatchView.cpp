@@ -1,0 +1,25 @@
+#include "BatchView.h"
+
+#include <utility>
+
+BatchView::BatchView(std::int32_t deckSize, std::int32_t shuffles, bool reset,
+                     const std::atomic<bool>& stopRequested,
+                     std::function<void(std::int32_t passes)> progress)
+    : deckSize_(deckSize)
+    , shuffles_(shuffles)
+    , reset_(reset)
+    , stopRequested_(stopRequested)
+    , progress_(std::move(progress))
+{
+    oldLine_.reserve(static_cast<std::size_t>(deckSize > 0 ? deckSize : 0));
+    newLine_.reserve(static_cast<std::size_t>(deckSize > 0 ? deckSize : 0));
+}
+
+void BatchView::processEvents()
+{
+    if (--untilProgress_ > 0)
+        return;
+    untilProgress_ = ProgressInterval;
+    if (progress_)
+        progress_(lastPass_.passes);
+}
