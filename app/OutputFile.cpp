@@ -63,6 +63,9 @@ std::optional<QString> WriteOutput(const QString& path, const std::string& bytes
         return std::nullopt;
     }
 
+    // QSaveFile's own words for this name the file a second time.
+    if (info.exists() && !info.isWritable())
+        return failure(path, systemReason(EACCES));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(path, file.errorString());

@@ -56,10 +56,11 @@ void SeedRandom(std::uint64_t seed)
         programGenerator().seed(seed);
 }
 
-void FixProgramStart(const GeneratorState& start)
+void FixProgramStart(const std::optional<GeneratorState>& start)
 {
     fixedStart = start;
-    programGenerator().restore(start);
+    if (start)
+        programGenerator().restore(*start);
 }
 
 GeneratorState SeededState(std::uint64_t seed)

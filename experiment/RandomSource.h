@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 // The one random operation the shuffles need: draw(n), uniform on 0 .. n - 1 for n >= 1.
 class RandomSource {
@@ -105,8 +106,8 @@ void SeedRandom(std::uint64_t seed);
 
 // Where the program's generator starts from now on, whatever seed SeedRandom is given: the
 // command line's --seed or --generator-state, so that a session started the same way with
-// the same settings gives the same runs.
-void FixProgramStart(const GeneratorState& start);
+// the same settings gives the same runs. None lets SeedRandom seed it again.
+void FixProgramStart(const std::optional<GeneratorState>& start);
 
 // The state that seeding with `seed` gives.
 GeneratorState SeededState(std::uint64_t seed);
