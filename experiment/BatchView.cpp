@@ -11,8 +11,6 @@ BatchView::BatchView(std::int32_t deckSize, std::int32_t shuffles, bool reset,
     , stopRequested_(stopRequested)
     , progress_(std::move(progress))
 {
-    oldLine_.reserve(static_cast<std::size_t>(deckSize > 0 ? deckSize : 0));
-    newLine_.reserve(static_cast<std::size_t>(deckSize > 0 ? deckSize : 0));
 }
 
 void BatchView::processEvents()
