@@ -326,6 +326,24 @@ class Interrupt(unittest.TestCase):
             self.assertEqual(repeated["new"], values["new"])
 
 
+    def test_a_second_ctrl_c_ends_at_once(self):
+        # The results wait for a reader of the FIFO that never comes: only the second
+        # Ctrl+C ends the program, killed by the signal as Ctrl+C ordinarily does.
+        with tempfile.TemporaryDirectory() as folder:
+            fifo = os.path.join(folder, "fifo")
+            os.mkfifo(fifo)
+            program = subprocess.Popen(
+                [PROGRAM, "--batch", "--shuffles", "40000000", "--output", fifo],
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            time.sleep(0.3)
+            program.send_signal(signal.SIGINT)
+            with self.assertRaises(subprocess.TimeoutExpired):
+                program.wait(timeout=0.5)
+            program.send_signal(signal.SIGINT)
+            program.communicate(timeout=10)
+            self.assertEqual(program.returncode, -signal.SIGINT)
+
+
 class Repeat(unittest.TestCase):
     def test_the_recorded_command_gives_the_same_csv(self):
         for settings in (["--deck-size", "52", "--shuffles", "2000"],
