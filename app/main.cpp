@@ -1,3 +1,4 @@
+#include "CommandLineEntry.h"
 #include "PlatformStartup.h"
 #include "ProgramIcon.h"
 #include "TForm1.h"
@@ -53,6 +54,8 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = RunCommandLine(argc, argv))
+        return *status;
     if (!displayAvailable()) {
         std::fputs("card-shuffling-experiment: no display found (DISPLAY is not set); "
                    "start it from a desktop session\n",

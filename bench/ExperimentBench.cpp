@@ -1,6 +1,8 @@
 // Speed of the core: one shuffle of each kind, one draw, one whole pass of a run at
-// N = 52 against a view that does nothing but still gets every text formatted, and the
+// N = 52 against a view that does nothing but still gets every text formatted, the same
+// pass in a batch run, and the
 // significance text of a pass, and the variance text that every pass shows.
+#include "BatchExperiment.h"
 #include "Deck.h"
 #include "ExperimentRun.h"
 #include "ExperimentTexts.h"
@@ -102,6 +104,26 @@ void BM_RunPass(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunPass)->Unit(benchmark::kMicrosecond);
+
+// The same passes as a batch run makes them: through the batch's own view, which keeps the
+// chart's lines, and with the run's results gathered at its end.
+void BM_BatchPass(benchmark::State& state)
+{
+    constexpr std::int32_t passesPerRun = 1000;
+    BatchSettings settings;
+    settings.deckSize = 52;
+    settings.shuffles = passesPerRun;
+    const std::atomic<bool> noStop{false};
+    for (auto _ : state) {
+        const RunResults results = RunBatch(settings, noStop);
+        benchmark::DoNotOptimize(results.oldAverages.data());
+        settings.start = *ProgramGeneratorState(); // each run goes on from the last
+    }
+    state.counters["per_pass"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * passesPerRun,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BatchPass)->Unit(benchmark::kMicrosecond);
 
 // The variance text of one pass. Its deviation sums shrink as a run goes on: a small
 // deck's fall below 0.001 within a few hundred passes and print as 0.0.

@@ -3,6 +3,7 @@
 #include "ExperimentTexts.h"
 #include "ExperimentView.h"
 #include "Extended.h"
+#include "RandomSource.h"
 
 #include <algorithm>
 #include <array>
@@ -95,6 +96,7 @@ private:
         prepareArrays(arrays_, n);
         view_.setChartMaximum(static_cast<double>(n));
         ShuffleCount = 0;
+        arrays_.generatorAtStart = ProgramGeneratorState();
         view_.clearStopFlag();
         view_.showStopButton();
         ExpectedMean = static_cast<Extended>(n - 1) / 2;
@@ -163,6 +165,12 @@ bool NextPassFits(std::int32_t shuffleCount, std::int32_t deckSize)
     const std::int64_t largestCard = std::max(deckSize - 1, 1);
     return nextCount <= std::numeric_limits<std::int32_t>::max()
         && nextCount * largestCard <= std::numeric_limits<std::int32_t>::max();
+}
+
+std::int32_t LargestShuffleCount(std::int32_t deckSize)
+{
+    const std::int64_t largestCard = std::max(deckSize - 1, 1);
+    return static_cast<std::int32_t>(std::numeric_limits<std::int32_t>::max() / largestCard);
 }
 
 void RunExperiment(ExperimentView& view, ExperimentArrays& arrays,

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "Deck.h"
+#include "GeneratorState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class ExperimentView;
 
-// The four arrays a run works on, owned by the window for its whole life.
+// The four arrays a run works on, owned by the window for its whole life, and where the
+// program's generator stood at the run's start, which repeats the run (none while a test's
+// source stands in for it).
 struct ExperimentArrays {
     Tdeck NewDeck;
     Tdeck OldDeck;
     Tdeck NewSums;
     Tdeck OldSums;
+    std::optional<GeneratorState> generatorAtStart;
 };
 
 // One whole experiment, from the Start click to its end: prepares the arrays, then
@@ -27,3 +32,7 @@ void RunExperiment(ExperimentView& view, ExperimentArrays& arrays,
 // shuffle target can read far above the field's limit while the user types, so the run
 // ends before a pass that would overflow.
 bool NextPassFits(std::int32_t shuffleCount, std::int32_t deckSize);
+
+// The most passes a run of a `deckSize`-card deck can make: NextPassFits holds for every
+// count below it. deckSize from MinDeckSize to MaxDeckSize.
+std::int32_t LargestShuffleCount(std::int32_t deckSize);

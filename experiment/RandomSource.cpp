@@ -14,6 +14,8 @@ Xoshiro256Source& programGenerator()
 
 RandomSource* current = nullptr;
 
+std::optional<GeneratorState> fixedStart;
+
 } // namespace
 
 void Xoshiro256Source::seed(std::uint64_t seed)
@@ -48,7 +50,29 @@ Xoshiro256Source* ProgramGenerator()
 
 void SeedRandom(std::uint64_t seed)
 {
-    programGenerator().seed(seed);
+    if (fixedStart)
+        programGenerator().restore(*fixedStart);
+    else
+        programGenerator().seed(seed);
+}
+
+void FixProgramStart(const std::optional<GeneratorState>& start)
+{
+    fixedStart = start;
+    if (start)
+        programGenerator().restore(*start);
+}
+
+GeneratorState SeededState(std::uint64_t seed)
+{
+    return Xoshiro256Source(seed).saved();
+}
+
+std::optional<GeneratorState> ProgramGeneratorState()
+{
+    if (current != nullptr)
+        return std::nullopt;
+    return programGenerator().saved();
 }
 
 std::uint64_t ClockSeed()

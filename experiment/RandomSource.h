@@ -1,8 +1,11 @@
 #pragma once
 
+#include "GeneratorState.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 // The one random operation the shuffles need: draw(n), uniform on 0 .. n - 1 for n >= 1.
 class RandomSource {
@@ -26,6 +29,18 @@ public:
     {
         state_ = state;
         spareLow_ = false;
+    }
+    // Where it stands; after restore() of what saved() gave, the same draws follow.
+    GeneratorState saved() const
+    {
+        return {state_, spareLow_ ? std::optional<std::uint32_t>(spare_) : std::nullopt};
+    }
+    // The state's words must not be all zero (ParseGeneratorState refuses them).
+    void restore(const GeneratorState& state)
+    {
+        state_ = state.words;
+        spare_ = state.spare.value_or(0);
+        spareLow_ = state.spare.has_value();
     }
 
     std::uint64_t next()
@@ -85,8 +100,20 @@ RandomSource& Random();
 // shuffles can call it directly; null while a ScopedRandomSource is in force.
 Xoshiro256Source* ProgramGenerator();
 
-// Seeds the program-wide generator; the window does this once, from the clock.
+// Seeds the program-wide generator; the window does this once, from the clock. After
+// FixProgramStart the generator starts where that says instead.
 void SeedRandom(std::uint64_t seed);
+
+// Where the program's generator starts from now on, whatever seed SeedRandom is given: the
+// command line's --seed or --generator-state, so that a session started the same way with
+// the same settings gives the same runs. None lets SeedRandom seed it again.
+void FixProgramStart(const std::optional<GeneratorState>& start);
+
+// The state that seeding with `seed` gives.
+GeneratorState SeededState(std::uint64_t seed);
+
+// Where the program's own generator stands; none while a ScopedRandomSource is in force.
+std::optional<GeneratorState> ProgramGeneratorState();
 
 // A seed taken from the clock.
 std::uint64_t ClockSeed();

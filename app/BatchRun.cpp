@@ -1,0 +1,68 @@
+#include "BatchRun.h"
+
+#include "DecimalSeparator.h"
+#include "InterruptStop.h"
+#include "OutputFile.h"
+#include "ProgramIdentity.h"
+#include "RandomSource.h"
+#include "ResultsCsv.h"
+#include "ResultsJson.h"
+#include "ResultsText.h"
+#include "TerminalProgress.h"
+
+#include <cstdio>
+
+namespace {
+
+// The status of a program that Ctrl+C (SIGINT) ended, as a shell reports it.
+constexpr int StoppedStatus = 128 + 2;
+
+std::string formatted(const RunResults& results, ResultsFormat format)
+{
+    std::string bytes;
+    switch (format) {
+    case ResultsFormat::Csv:
+        WriteCsv(bytes, results);
+        break;
+    case ResultsFormat::Json:
+        WriteJson(bytes, results);
+        break;
+    case ResultsFormat::Text:
+        // The window's texts, with the separator the window would put in them.
+        WriteText(bytes, results, DecimalSeparator());
+        break;
+    }
+    return bytes;
+}
+
+} // namespace
+
+int RunBatchRequest(const CommandLineRequest& request)
+{
+    BatchSettings settings = request.batch;
+    if (!request.start) {
+        // A seed of its own, recorded in the JSON, so this run too can be repeated.
+        const std::uint64_t seed = ClockSeed();
+        settings.start = SeededState(seed);
+        settings.seed = seed;
+    }
+
+    const std::atomic<bool>& stop = StopOnInterrupt();
+    TerminalProgress progress(settings.shuffles);
+    const RunResults results = RunBatch(settings, stop,
+                                        [&progress](std::int32_t done) { progress.update(done); });
+    progress.finish();
+
+    if (const std::optional<QString> error = WriteOutput(request.output,
+                                                         formatted(results, request.format))) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName.data(), error->toLocal8Bit().constData());
+        return 1;
+    }
+    if (results.stopped) {
+        std::fprintf(stderr, "%s: stopped after %d of %d shuffles; their results are written\n",
+                     ProgramName.data(), static_cast<int>(results.shufflesDone),
+                     static_cast<int>(results.shufflesAsked));
+        return StoppedStatus;
+    }
+    return 0;
+}

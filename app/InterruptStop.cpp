@@ -1,0 +1,26 @@
+#include "InterruptStop.h"
+
+#include <csignal>
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set in a signal handler");
+
+void onInterrupt(int)
+{
+    interrupted.store(true, std::memory_order_relaxed);
+}
+
+} // namespace
+
+const std::atomic<bool>& StopOnInterrupt()
+{
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    // Back to the default after the first: the second Ctrl+C ends the program.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    return interrupted;
+}

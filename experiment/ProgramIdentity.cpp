@@ -1,0 +1,6 @@
+#include "ProgramIdentity.h"
+
+std::string_view ProgramVersion()
+{
+    return CARDSHUFFLE_VERSION;
+}

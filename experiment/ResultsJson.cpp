@@ -1,0 +1,143 @@
+#include "ResultsJson.h"
+
+#include "ProgramIdentity.h"
+#include "RepeatCommand.h"
+#include "RoundTripNumber.h"
+#include "TextFormat.h"
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+namespace {
+
+void appendString(std::string& out, std::string_view text)
+{
+    constexpr char hexDigits[] = "0123456789abcdef";
+    out.push_back('"');
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (byte < 0x20) {
+            out.append("\\u00");
+            out.push_back(hexDigits[byte >> 4U]);
+            out.push_back(hexDigits[byte & 0xFU]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('"');
+}
+
+// JSON has no infinities or NaN; none is expected, but none would make the file invalid.
+void appendNumber(std::string& out, double value)
+{
+    out.append(std::isfinite(value) ? RoundTripText(value) : std::string("null"));
+}
+
+void appendBool(std::string& out, bool value)
+{
+    out.append(value ? "true" : "false");
+}
+
+class Members {
+public:
+    Members(std::string& out, int depth)
+        : out_(out)
+        , indent_(static_cast<std::size_t>(2 * depth), ' ')
+    {
+        out_.push_back('{');
+    }
+
+    std::string& key(std::string_view name)
+    {
+        out_.append(first_ ? "\n" : ",\n").append(indent_).append("  ");
+        first_ = false;
+        appendString(out_, name);
+        return out_.append(": ");
+    }
+
+    void close() { out_.append("\n").append(indent_).append("}"); }
+
+private:
+    std::string& out_;
+    std::string indent_;
+    bool first_ = true;
+};
+
+void appendMethod(std::string& out, const std::vector<double>& averages, Extended deviationSum,
+                  const std::optional<Significance>& significance, bool passed)
+{
+    Members members(out, 1);
+    std::string& averagesOut = members.key("averages");
+    averagesOut.push_back('[');
+    for (std::size_t j = 0; j < averages.size(); ++j) {
+        if (j > 0)
+            averagesOut.append(", ");
+        appendNumber(averagesOut, averages[j]);
+    }
+    averagesOut.push_back(']');
+    if (passed)
+        appendNumber(members.key("deviation_sum"), static_cast<double>(deviationSum));
+    else
+        members.key("deviation_sum").append("null");
+    if (significance) {
+        appendNumber(members.key("chi_square"), static_cast<double>(significance->statistic));
+        members.key("degrees_of_freedom").append(FormatInt(significance->degreesOfFreedom));
+        appendNumber(members.key("p_value"), significance->pValue);
+        appendString(members.key("verdict"),
+                     IsBiased(*significance) ? "biased" : "consistent with a fair shuffle");
+    } else {
+        for (const char* name : {"chi_square", "degrees_of_freedom", "p_value", "verdict"})
+            members.key(name).append("null");
+    }
+    members.close();
+}
+
+} // namespace
+
+void WriteJson(std::string& out, const RunResults& results)
+{
+    const bool passed = results.shufflesDone > 0;
+    Members run(out, 0);
+    appendString(run.key("program"), ProgramName);
+    appendString(run.key("version"), ProgramVersion());
+    run.key("deck_size").append(FormatInt(results.deckSize));
+    run.key("shuffles_done").append(FormatInt(results.shufflesDone));
+    run.key("shuffles_asked").append(FormatInt(results.shufflesAsked));
+    appendBool(run.key("reset_each_shuffle"), results.resetEachShuffle);
+    appendBool(run.key("stopped"), results.stopped);
+    appendNumber(run.key("expected_mean"), static_cast<double>(results.expectedMean));
+    appendMethod(run.key("old"), results.oldAverages, results.oldDeviationSum,
+                 results.oldSignificance, passed);
+    appendMethod(run.key("new"), results.newAverages, results.newDeviationSum,
+                 results.newSignificance, passed);
+
+    Members repeat(run.key("repeat"), 1);
+    if (results.origin.generatorAtStart)
+        appendString(repeat.key("generator_state"),
+                     FormatGeneratorState(*results.origin.generatorAtStart));
+    else
+        repeat.key("generator_state").append("null");
+    if (results.origin.seed)
+        repeat.key("seed").append(std::to_string(*results.origin.seed));
+    else
+        repeat.key("seed").append("null");
+    if (const std::optional<std::string> command = RepeatCommand(results))
+        appendString(repeat.key("command"), *command);
+    else
+        repeat.key("command").append("null");
+    repeat.close();
+    run.close();
+    out.push_back('\n');
+}
+
+void WriteJson(std::ostream& out, const RunResults& results)
+{
+    std::string text;
+    WriteJson(text, results);
+    out << text;
+}
