@@ -93,6 +93,7 @@ private:
                                     + std::to_string(MaxDeckSize));
         DeckSize = n;
         prepareArrays(arrays_, n);
+        arrays_.Tally.start(n);
         view_.setChartMaximum(static_cast<double>(n));
         ShuffleCount = 0;
         view_.clearStopFlag();
@@ -105,7 +106,8 @@ private:
     void pass()
     {
         ++ShuffleCount;
-        if (view_.resetOption()) {
+        const bool fromOrderedDeck = view_.resetOption();
+        if (fromOrderedDeck) {
             restoreOrder(arrays_.NewDeck);
             restoreOrder(arrays_.OldDeck);
         }
@@ -113,6 +115,7 @@ private:
         addInto(arrays_.OldSums, arrays_.OldDeck);
         NewShuffle(arrays_.NewDeck);
         addInto(arrays_.NewSums, arrays_.NewDeck);
+        arrays_.Tally.add(arrays_.OldDeck, arrays_.NewDeck, fromOrderedDeck);
 
         view_.clearLine(ChartLine::Old);
         view_.clearLine(ChartLine::New);

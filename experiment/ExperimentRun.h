@@ -1,18 +1,22 @@
 #pragma once
 
 #include "Deck.h"
+#include "PositionTally.h"
 
 #include <cstdint>
 #include <string>
 
 class ExperimentView;
 
-// The four arrays a run works on, owned by the window for its whole life.
+// The four arrays a run works on and its tally of where the cards landed, owned by the
+// window for its whole life.
 struct ExperimentArrays {
     Tdeck NewDeck;
     Tdeck OldDeck;
     Tdeck NewSums;
     Tdeck OldSums;
+    // Where every pass left each card, for the position × card matrix.
+    PositionTally Tally;
 };
 
 // One whole experiment, from the Start click to its end: prepares the arrays, then
