@@ -11,7 +11,7 @@
 class ShuffleDepths {
 public:
     // Passes this deep or deeper are counted together: by then every method's card
-    // distribution is uniform at double precision.
+    // distribution is uniform at double precision (RunExpectation refuses otherwise).
     static constexpr std::int32_t Deepest = 64;
 
     // No pass yet; the next pass starts from the ordered deck.

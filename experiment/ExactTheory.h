@@ -1,0 +1,18 @@
+#pragma once
+
+#include "RunExpectation.h"
+
+#include <cstdint>
+
+// Both methods' exact expectations for one deck size, made once per Start and set beside
+// the run's PositionTally: theory.Old.frequency(tally.Depths, i, v) is what
+// tally.Old.frequency(i, v) tends to. Throws std::out_of_range unless n is a supported
+// deck size.
+struct ExactTheory {
+    explicit ExactTheory(std::int32_t n);
+
+    std::int32_t deckSize() const { return Old.deckSize(); }
+
+    RunExpectation Old;
+    RunExpectation New;
+};
