@@ -7,15 +7,16 @@
 #include <utility>
 #include <vector>
 
-// Precision. A card's distribution is followed in long double (64-bit significand). Each
-// swap makes every chance a weighted mean of non-negative chances, with weights 1 - 1/m
-// and 1/m, so rounding errors stay relative to the chances themselves and do not grow
-// through cancellation: after a shuffle's at most 52 swaps a chance is within about
-// 3 · 52 units of 2^-64 (some 1e-17) of the exact fraction, a tenth of the half unit of
-// the double it is rounded to. So the tables are the exact fractions correctly rounded to
-// double, but for a chance within 1e-17 of halfway between two doubles, one unit off.
-// Fisher–Yates comes out exactly 1.0 / N in every cell, which the tests check for every
-// N, and the naive shuffle matches the enumeration of all N^N draw sequences.
+// Precision. A card's chances are followed in long double (64-bit significand). Each swap
+// makes every chance a weighted mean of non-negative chances, with weights 1 - 1/m and
+// 1/m, so rounding errors stay relative to the chances themselves and never grow through
+// cancellation: after a shuffle's at most 52 swaps, at a few roundings each, a chance is
+// within about 5 · 52 · 2^-64 (1.4e-17, at most an eighth of a double's unit in the last
+// place) of its exact fraction. Rounded to double, each cell is the exact fraction correctly
+// rounded, or one unit off where that fraction lies within so little of halfway between
+// two doubles: against exact fractions at N = 52, every cell is within 0.506 units in the
+// last place. Fisher–Yates comes out exactly 1.0 / N in every cell, which the tests check
+// for every N, as they check the naive shuffle against every draw sequence up to N = 6.
 
 namespace {
 

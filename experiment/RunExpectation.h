@@ -17,7 +17,7 @@
 // The expected share of passes with card v at i is the mean of P_d over the passes'
 // depths: with the reset option on, P_1 = M; with it off, after k passes, the mean of
 // P_1 … P_k, which tends to 1/N. P_d reaches 1/N at double precision after a few passes
-// (13 for the naive shuffle at N = 10 or 52, 1 for Fisher–Yates); from that depth on a
+// (at most 13 for the naive shuffle at any N, 1 for Fisher–Yates); from that depth on a
 // pass adds exactly 1/N, so the mean has a closed form and no step is worked out beyond.
 class RunExpectation {
 public:
