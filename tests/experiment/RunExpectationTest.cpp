@@ -25,24 +25,45 @@ struct ThreeShuffles {
     std::int64_t sequences = 0;
 };
 
+// Shuffles `deck` with each of the `perShuffle` draw sequences of one shuffle and goes on
+// from each result with every sequence of the next shuffle, so a deck after a shuffle
+// stands for all the sequences of the shuffles after it and counts that many times.
+void enumerateFrom(const Tdeck& deck, std::size_t shuffle, std::int64_t perShuffle,
+                   ThreeShuffles& result)
+{
+    std::int64_t sequencesAfter = 1;
+    for (std::size_t later = shuffle + 1; later < result.landed.size(); ++later)
+        sequencesAfter *= perShuffle;
+    EveryDrawSequence source;
+    Tdeck next(deck.size());
+    do {
+        next = deck; // the same length: no allocation
+        {
+            ScopedRandomSource scoped(source);
+            OldShuffle(next);
+        }
+        for (std::size_t position = 0; position < next.size(); ++position)
+            result.landed[shuffle][position][static_cast<std::size_t>(next[position])]
+                += sequencesAfter;
+        if (shuffle + 1 < result.landed.size())
+            enumerateFrom(next, shuffle + 1, perShuffle, result);
+        else
+            ++result.sequences;
+    } while (source.next());
+}
+
 ThreeShuffles enumerateThreeShuffles(std::int32_t n)
 {
     const ScopedDeckSize deckSize(n);
     const auto size = static_cast<std::size_t>(n);
     ThreeShuffles result;
     result.landed.fill(Table(size, std::vector<std::int64_t>(size, 0)));
-    EveryDrawSequence source;
-    ScopedRandomSource scoped(source);
-    do {
-        Tdeck deck(size);
-        std::iota(deck.begin(), deck.end(), 0);
-        for (Table& landed : result.landed) {
-            OldShuffle(deck);
-            for (std::size_t position = 0; position < size; ++position)
-                ++landed[position][static_cast<std::size_t>(deck[position])];
-        }
-        ++result.sequences;
-    } while (source.next());
+    std::int64_t perShuffle = 1;
+    for (std::int32_t draw = 0; draw < n; ++draw)
+        perShuffle *= n;
+    Tdeck ordered(size);
+    std::iota(ordered.begin(), ordered.end(), 0);
+    enumerateFrom(ordered, 0, perShuffle, result);
     return result;
 }
 
