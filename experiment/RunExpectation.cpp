@@ -36,14 +36,13 @@ RunExpectation::RunExpectation(PositionProbabilities onePass)
     const auto n = static_cast<std::size_t>(deckSize());
     const std::size_t cellCount = n * n;
     const double uniform = 1.0 / deckSize();
-    // Below this every deviation vanishes when added to 1/N.
+    // A deviation this small vanishes when added to the double 1/N.
     const double negligible = (uniform - std::nextafter(uniform, 0.0)) / 2;
 
-    std::vector<double> current(cellCount);
-    std::vector<double> first(cellCount);
+    std::vector<double> first(cellCount); // D_1
     for (std::size_t cell = 0; cell < cellCount; ++cell)
         first[cell] = onePass_.cells()[cell] - uniform;
-    current = first;
+    std::vector<double> current = first; // D_d, d = uniformDepth_
     std::vector<double> next(cellCount);
     for (;;) {
         const double largest = std::abs(
