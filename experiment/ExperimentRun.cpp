@@ -94,6 +94,7 @@ private:
                                     + std::to_string(MaxDeckSize));
         DeckSize = n;
         prepareArrays(arrays_, n);
+        arrays_.Tally.start(n);
         view_.setChartMaximum(static_cast<double>(n));
         ShuffleCount = 0;
         arrays_.generatorAtStart = ProgramGeneratorState();
@@ -107,7 +108,8 @@ private:
     void pass()
     {
         ++ShuffleCount;
-        if (view_.resetOption()) {
+        const bool fromOrderedDeck = view_.resetOption();
+        if (fromOrderedDeck) {
             restoreOrder(arrays_.NewDeck);
             restoreOrder(arrays_.OldDeck);
         }
@@ -115,6 +117,7 @@ private:
         addInto(arrays_.OldSums, arrays_.OldDeck);
         NewShuffle(arrays_.NewDeck);
         addInto(arrays_.NewSums, arrays_.NewDeck);
+        arrays_.Tally.add(arrays_.OldDeck, arrays_.NewDeck, fromOrderedDeck);
 
         view_.clearLine(ChartLine::Old);
         view_.clearLine(ChartLine::New);

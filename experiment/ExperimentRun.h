@@ -2,6 +2,7 @@
 
 #include "Deck.h"
 #include "GeneratorState.h"
+#include "PositionTally.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,15 +10,17 @@
 
 class ExperimentView;
 
-// The four arrays a run works on, owned by the window for its whole life, and where the
-// program's generator stood at the run's start, which repeats the run (none while a test's
-// source stands in for it).
+// The four arrays a run works on and its tally of where the cards landed, owned by the
+// window for its whole life, and where the program's generator stood at the run's start,
+// which repeats the run (none while a test's source stands in for it).
 struct ExperimentArrays {
     Tdeck NewDeck;
     Tdeck OldDeck;
     Tdeck NewSums;
     Tdeck OldSums;
     std::optional<GeneratorState> generatorAtStart;
+    // Where every pass left each card, for the position × card matrix.
+    PositionTally Tally;
 };
 
 // One whole experiment, from the Start click to its end: prepares the arrays, then

@@ -1,0 +1,18 @@
+#include "PositionTally.h"
+
+#include "DeckSizeCheck.h"
+
+void PositionTally::start(std::int32_t n)
+{
+    CheckDeckSize(n);
+    Old.start(n);
+    New.start(n);
+    Depths.start();
+}
+
+void PositionTally::add(const Tdeck& oldDeck, const Tdeck& newDeck, bool fromOrderedDeck)
+{
+    Old.add(oldDeck);
+    New.add(newDeck);
+    Depths.add(fromOrderedDeck);
+}
