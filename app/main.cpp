@@ -1,5 +1,6 @@
 #include "PlatformStartup.h"
 #include "ProgramIcon.h"
+#include "StandardDescriptors.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -53,6 +54,12 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char* argv[])
 {
+    // First of all, before Qt opens its connection to the display on a free number.
+    if (!OpenStandardDescriptors()) {
+        // Heard only where stderr is open and /dev/null is not.
+        std::fputs("card-shuffling-experiment: cannot open /dev/null\n", stderr);
+        return EXIT_FAILURE;
+    }
     if (!displayAvailable()) {
         std::fputs("card-shuffling-experiment: no display found (DISPLAY is not set); "
                    "start it from a desktop session\n",
