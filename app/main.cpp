@@ -1,5 +1,6 @@
 #include "PlatformStartup.h"
 #include "ProgramIcon.h"
+#include "ScaleFactors.h"
 #include "StandardDescriptors.h"
 #include "TForm1.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -64,6 +66,14 @@ int main(int argc, char* argv[])
         std::fputs("card-shuffling-experiment: no display found (DISPLAY is not set); "
                    "start it from a desktop session\n",
                    stderr);
+        return EXIT_FAILURE;
+    }
+
+    // Qt would make of some of them a window that never reaches the screen, and say nothing.
+    const std::string scaleFailure = ScaleFactorFailure(std::getenv("QT_SCALE_FACTOR"),
+                                                        std::getenv("QT_SCREEN_SCALE_FACTORS"));
+    if (!scaleFailure.empty()) {
+        std::fprintf(stderr, "card-shuffling-experiment: %s\n", scaleFailure.c_str());
         return EXIT_FAILURE;
     }
 
