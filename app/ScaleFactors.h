@@ -3,11 +3,12 @@
 #include <string>
 
 // Checks the scale factors a user may give Qt in the environment before Qt reads them.
-// Qt 6.4 takes QT_SCALE_FACTOR=0, nan, inf or 1e-5 (and the same in QT_SCREEN_SCALE_FACTORS)
-// as they are and makes a window of 1 x 1 pixels that never reaches the screen, and -1 or
-// 1000 give no usable window either; text that is no number it drops without a word.
-// Each factor must be a number from MinimumScaleFactor to MaximumScaleFactor, written with
-// a point. An unset or empty (or all blank) variable leaves Qt's own choice, as before.
+// Qt 6.4 takes QT_SCALE_FACTOR=0, nan, inf or 1e-5 (and QT_SCREEN_SCALE_FACTORS=inf or
+// 1e-5) as they are and makes a window of 1 x 1 pixels that never reaches the screen;
+// QT_SCALE_FACTOR=-1 or 1000 gives no usable window either, and text that is no number,
+// or a screen's factor of 0, it drops without a word. Each factor must be a number from
+// MinimumScaleFactor to MaximumScaleFactor, written with a point. An unset or empty (or
+// all blank) variable leaves Qt's own choice, as before.
 inline constexpr double MinimumScaleFactor = 0.1;
 inline constexpr double MaximumScaleFactor = 10;
 
