@@ -1,6 +1,8 @@
 #include "CommandLineEntry.h"
 #include "PlatformStartup.h"
 #include "ProgramIcon.h"
+#include "ScaleFactors.h"
+#include "StandardDescriptors.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -54,12 +57,26 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char* argv[])
 {
+    // First of all, before Qt opens its connection to the display on a free number.
+    if (!OpenStandardDescriptors()) {
+        // Heard only where stderr is open and /dev/null is not.
+        std::fputs("card-shuffling-experiment: cannot open /dev/null\n", stderr);
+        return EXIT_FAILURE;
+    }
     if (const std::optional<int> status = RunCommandLine(argc, argv))
         return *status;
     if (!displayAvailable()) {
         std::fputs("card-shuffling-experiment: no display found (DISPLAY is not set); "
                    "start it from a desktop session\n",
                    stderr);
+        return EXIT_FAILURE;
+    }
+
+    // Qt would make of some of them a window that never reaches the screen, and say nothing.
+    const std::string scaleFailure = ScaleFactorFailure(std::getenv("QT_SCALE_FACTOR"),
+                                                        std::getenv("QT_SCREEN_SCALE_FACTORS"));
+    if (!scaleFailure.empty()) {
+        std::fprintf(stderr, "card-shuffling-experiment: %s\n", scaleFailure.c_str());
         return EXIT_FAILURE;
     }
 

@@ -1,12 +1,18 @@
 #include "Significance.h"
 
-// Boost.Math's root finders include <iostream> only for debugging output that is never
-// built here. With libstdc++ before GCC 13 that include alone constructs the standard
-// streams and their locale when the program starts, which kept some 0.4 MB of it in
-// memory for nothing. Its guard is set first, so the header adds nothing; should the
-// debugging output ever be built, it fails to compile rather than to print.
-#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+// Boost.Math's root finders, which gamma.hpp brings in for the inverse functions, include
+// <iostream> only for debugging output that is never built here. With libstdc++ before
+// GCC 13 that include alone constructs the standard streams and their locale when the
+// program starts: measured at the window's first paint under Xvfb, 32.6 MB of peak memory
+// with it against 32.3 MB without (median of 30 starts). The include is kept out by
+// setting libstdc++'s guard for it first, but only for the versions where that was
+// checked: libstdc++ 12 (from 13 on the library constructs the streams itself, whatever
+// is included, so there is nothing to save) and Boost 1.74. With any other version
+// <iostream> comes in as usual: an update costs at most the memory, never the build.
+#include <boost/version.hpp>
 #include <ostream>
+#if defined(__GLIBCXX__) && _GLIBCXX_RELEASE == 12 && BOOST_VERSION == 107400                      \
+    && !defined(_GLIBCXX_IOSTREAM)
 #define _GLIBCXX_IOSTREAM 1
 #endif
 #include <boost/math/special_functions/gamma.hpp>

@@ -7,7 +7,8 @@ Another program takes the clipboard or the selection and then answers nothing fo
 (an xclip that is stopped, then let go on). Every way of pasting into every control that
 takes a paste is tried while it is stopped; the window's event loop must answer each ping
 within 2 s all the same, and once the owner goes on, its text must be in the control.
-Exit status 77: a tool is missing.
+The controls are found where the running window shows them on the accessibility bus
+(controls.py). Exit status 77: a tool or the accessibility bus is missing.
 """
 
 import sys
@@ -21,17 +22,30 @@ import subprocess
 import tempfile
 import time
 
+import controls
 import xsession
 from liveness import Watcher
 
 BUSY_FOR = 3.0  # longer than the 2 s a ping may wait
 
-# Where each control takes a click (ui/FormDescription.cpp), and how to make its text known.
-CONTROLS = {
-    "deck size": {"at": (125, 339), "clear": ["key", "ctrl+a", "9"]},
-    "shuffles": {"at": (125, 371), "clear": ["key", "ctrl+a", "9"]},
-    "explanatory text": {"at": (60, 100), "clear": ["key", "ctrl+End"]},
+# How to make each control's text known, once it has the focus.
+CLEAR = {
+    "deck size": ["key", "ctrl+a", "9"],
+    "shuffles": ["key", "ctrl+a", "9"],
+    "explanatory text": ["key", "ctrl+End"],
 }
+
+
+def click_points(places):
+    """Where each control takes a click: in a field's editor, left of its arrows, and in
+    the explanatory text's first lines."""
+    def editor(rect):
+        x, y, w, h = rect
+        return x + min(13, w // 3), y + h // 2
+
+    x, y, w, h = places.memo
+    return {"deck size": editor(places.deck), "shuffles": editor(places.shuffles),
+            "explanatory text": (x + w // 4, y + h // 3)}
 # (name, selection, xdotool words once the control has the focus)
 WAYS = (
     ("Ctrl+V", "clipboard", ["key", "ctrl+v"]),
@@ -50,6 +64,11 @@ def main(argv):
     if missing:
         print("skipping: %s not installed (xvfb, xdotool, xclip)" % ", ".join(missing))
         return 77
+    missing = controls.missing()
+    if missing:
+        print("skipping, as the controls are found on the accessibility bus: %s not installed"
+              % ", ".join(missing))
+        return 77
     program, helper = os.path.abspath(argv[1]), os.path.abspath(argv[2])
     workdir = tempfile.mkdtemp(prefix="busy-owner-")
     server = xsession.XServer(os.path.join(workdir, "xvfb.txt"))
@@ -59,6 +78,9 @@ def main(argv):
     runtime = os.path.join(workdir, "runtime")
     os.mkdir(runtime, 0o700)
     env = xsession.program_environment(os.environ, display, launchers, runtime, "busy-owner")
+    bus = controls.SessionBus()
+    bus.start()
+    env.update(bus.program_environment())
     output_path = os.path.join(workdir, "program.txt")
     with open(output_path, "wb") as output:
         process = xsession.spawn([program], env=env, stdin=subprocess.DEVNULL, stdout=output,
@@ -70,6 +92,11 @@ def main(argv):
         window = xsession.wait_for_window(display, process, timeout=60)
         if window is None:
             print("FAILED: the window did not appear")
+            return 1
+        try:
+            spots = click_points(controls.find(process.pid, display, bus))
+        except RuntimeError as error:
+            print("FAILED: %s" % error)
             return 1
         watcher = Watcher(helper, window, display)
         watcher.start()
@@ -97,11 +124,11 @@ def main(argv):
             return ["mousemove", "--window", str(window), str(point[0]), str(point[1])]
 
         for number, (control, (way, selection, words)) in enumerate(
-                (c, w) for c in CONTROLS for w in WAYS):
+                (c, w) for c in CLEAR for w in WAYS):
             case = "%s into the %s" % (way, control)
             marker = "6%d" % number
-            spot = CONTROLS[control]["at"]
-            xdo(move(spot) + ["mousedown", "1", "mouseup", "1"] + CONTROLS[control]["clear"])
+            spot = spots[control]
+            xdo(move(spot) + ["mousedown", "1", "mouseup", "1"] + CLEAR[control])
             owner = xsession.spawn(["xclip", "-selection", selection, "-i", "-quiet"],
                                    env=x_env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
@@ -137,6 +164,7 @@ def main(argv):
         if watcher is not None:
             watcher.stop()
         xsession.stop(process)
+        bus.stop()
         server.stop()
     for failure in failures:
         print("FAILED: " + failure)

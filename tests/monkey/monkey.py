@@ -10,7 +10,9 @@ seed; printed first either way) through xdotool, while
 xclip changes the CLIPBOARD and PRIMARY selections from outside. Fails when the program
 dies, when its event loop leaves a ping unanswered for 2 s, when it starts anything but
 the stand-in browser, or when it does not end with exit status 0 within 10 s of a close
-request. Exit status 77: a tool is missing, the storm is skipped.
+request. The storm aims at the controls' places as the running window gives them on the
+accessibility bus (controls.py). Exit status 77: a tool or the accessibility bus is
+missing, the storm is skipped.
 MONKEY_LOG_DIR: where the event log goes (default: the working folder).
 MONKEY_WRAPPER: words put before the program, e.g. "gdb -q -batch -ex run -ex bt --args".
 MONKEY_BOX_PICTURES: a folder for a picture of each error box (needs xwd, from x11-apps).
@@ -30,6 +32,7 @@ import threading
 import time
 import uuid
 
+import controls
 import xsession
 from liveness import Watcher
 from selections import Selections
@@ -63,6 +66,8 @@ class Run:
         self.started = time.monotonic()
         self.server = xsession.XServer(os.path.join(self.workdir, "xvfb.txt"))
         self.program = None
+        self.bus = controls.SessionBus()
+        self.places = None
         self.watcher = None
         self.selections = None
         self.window = None
@@ -89,6 +94,8 @@ class Run:
         runtime = os.path.join(self.workdir, "runtime")
         os.mkdir(runtime, 0o700)
         env = xsession.program_environment(os.environ, display, launchers, runtime, self.mark)
+        self.bus.start()
+        env.update(self.bus.program_environment())
         wrapper = shlex.split(os.environ.get("MONKEY_WRAPPER", ""))
         self.output = open(self.output_path, "wb")
         self.program = xsession.spawn(wrapper + [self.program_path], env=env,
@@ -99,6 +106,12 @@ class Run:
             raise Failure("the window did not appear")
         self.note("window %d on display %s, program pid %d" % (self.window, display,
                                                                 self.program.pid))
+        try:
+            self.places = controls.find(self.program.pid, display, self.bus)
+        except RuntimeError as error:
+            raise Failure(str(error))
+        self.note("controls read from the accessibility bus: " + ", ".join(
+            "%s %s" % (name, value) for name, value in sorted(vars(self.places).items())))
         self.watcher = Watcher(self.helper, self.window, display, limit=ANSWER_WITHIN,
                                on_stall=self.capture_stall)
         self.watcher.start()
@@ -179,7 +192,7 @@ class Run:
                            env=dict(os.environ, DISPLAY=self.display), timeout=10)
 
     def storm(self):
-        storm = Storm(self.seed, self.window)
+        storm = Storm(self.seed, self.window, self.places)
         for index in range(1, self.events + 1):
             self.index = index
             event = storm.next()
@@ -244,6 +257,7 @@ class Run:
         if self.selections:
             self.selections.stop()
         xsession.stop(self.program)
+        self.bus.stop()
         self.server.stop()
         self.log_file.close()
         shutil.rmtree(self.workdir, ignore_errors=True)
@@ -293,6 +307,11 @@ def main(argv):
     if missing:
         print("skipping the monkey storm: %s not installed (xvfb, xdotool, xclip)"
               % ", ".join(missing))
+        return 77
+    missing = controls.missing()
+    if missing:
+        print("skipping the monkey storm, which aims at the controls the window shows on the "
+              "accessibility bus: %s not installed" % ", ".join(missing))
         return 77
     seed, origin = storm_seed(os.environ.get("MONKEY_SEED", ""))
     events = int(os.environ.get("MONKEY_EVENTS", "") or 5000)

@@ -2,24 +2,26 @@
 
 Steps: ("xdo", [xdotool words]) joins the current xdotool call; ("sleep", seconds) and
 ("select", operation, selection, ...) run between calls.
-Window coordinates follow ui/FormDescription.cpp; the window starts at 792 x 566.
+Window coordinates are the places of the running window's controls (controls.py), which
+aim() takes before a storm; the window starts at its own size, WIDTH x HEIGHT.
 """
 
 import random
 
-WIDTH, HEIGHT = 792, 566
+# Set by aim(): (x, y, width, height) in window coordinates, CHECKS and LABELS tuples of them.
+WIDTH = HEIGHT = None
+MEMO = CHART = PLOT = DECK = SHUFFLES = START_STOP = LIST = CREDIT = None
+CHECKS = LABELS = ()
 
-MEMO = (8, 8, 193, 265)
-CHART = (216, 16, 568, 377)
-PLOT = (244, 58, 528, 280)  # the chart's plot area at the chart's own size
-DECK = (112, 328, 41, 22)
-SHUFFLES = (112, 360, 57, 22)
-START_STOP = (16, 400, 161, 25)  # Start; Stop covers it and more during a run
-LIST = (312, 416, 241, 97)
-CHECKS = ((32, 472, 257, 17), (32, 496, 257, 17), (32, 520, 193, 17))
-CREDIT = (212, 546, 368, 20)  # the credit line's text
-LABELS = ((56, 328, 50, 13), (8, 360, 100, 13), (608, 440, 100, 13), (608, 464, 100, 13),
-          (608, 488, 121, 41))
+
+def aim(places):
+    """Takes the controls' places, a controls.Places read from the running window."""
+    global WIDTH, HEIGHT, MEMO, CHART, PLOT, DECK, SHUFFLES, START_STOP, LIST, CHECKS, CREDIT, \
+        LABELS
+    WIDTH, HEIGHT = places.width, places.height
+    MEMO, CHART, PLOT = places.memo, places.chart, places.plot
+    DECK, SHUFFLES, START_STOP = places.deck, places.shuffles, places.start_stop
+    LIST, CHECKS, CREDIT, LABELS = places.list, places.checks, places.credit, places.labels
 
 KEYS = ("Tab", "Tab", "shift+Tab", "Return", "KP_Enter", "space", "Escape", "Up", "Down",
         "Left", "Right", "Home", "End", "BackSpace", "Delete", "Page_Up", "Page_Down",
@@ -62,7 +64,8 @@ def editor(field):
 
 
 class Storm:
-    def __init__(self, seed, window):
+    def __init__(self, seed, window, places):
+        aim(places)
         self.rng = random.Random(seed)
         self.window = str(window)
         self.width, self.height = WIDTH, HEIGHT
@@ -258,7 +261,7 @@ class Storm:
 
     def resize(self):
         rng = self.rng
-        size = rng.choice(((1, 1), (10, 10), (60, 40), (200, 150), (400, 300), (792, 566),
+        size = rng.choice(((1, 1), (10, 10), (60, 40), (200, 150), (400, 300), (WIDTH, HEIGHT),
                            (1000, 800), (rng.randint(1, 1200), rng.randint(1, 1000))))
         steps = [("xdo", ["windowsize", self.window, str(size[0]), str(size[1])])]
         detail = "%dx%d" % size

@@ -1,0 +1,126 @@
+#!/bin/sh
+# Started by a launcher that closed its standard descriptors (2>&-, or <&- >&- 2>&-), the
+# program must still show its window, answer after Qt has warned of something, and end
+# with exit status 0 when its window is closed. A closed stderr must not become the X
+# connection's number, where Qt's warnings would be written into the X protocol.
+# Exit status 77: skipped.
+#
+# usage: start-with-closed-descriptors.sh PROGRAM CLOSE_WINDOW_BY_TITLE
+title="Card shuffling experiment"
+
+if [ "$1" != --under-x ]; then
+    for tool in xvfb-run xdotool; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$tool not found (Debian: xvfb, xauth, xdotool); skipping"
+            exit 77
+        fi
+    done
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --under-x "$@"
+fi
+program=$2 closer=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime" "$work/empty-path"
+failed=0
+
+# Starts the program in the background, its pid in $pid. $1: which descriptors are
+# closed (stderr, all) or "file" for stderr into $work/stderr.txt; $2: "runtime" to give
+# it XDG_RUNTIME_DIR, "none" to leave it out, which makes Qt warn at start. No launcher
+# for addresses is on its PATH and no desktop is named, so that the credit line makes Qt
+# warn that it found none.
+start() {
+    set -- "$1" "$2" env -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR -u BROWSER -u DEFAULT_BROWSER \
+        -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+        -u GNOME_DESKTOP_SESSION_ID -u DBUS_SESSION_BUS_ADDRESS PATH="$work/empty-path"
+    [ "$2" = runtime ] && set -- "$@" XDG_RUNTIME_DIR="$work/runtime"
+    closed=$1
+    shift 2
+    case $closed in
+        # The loops below read their tables on stdin; the program does not get them.
+        stderr) "$@" "$program" </dev/null 2>&- & ;;
+        all) "$@" "$program" <&- >&- 2>&- & ;;
+        file) "$@" "$program" </dev/null 2>"$work/stderr.txt" & ;;
+    esac
+    pid=$!
+}
+
+# Clicks the credit line, which spans the window's bottom edge.
+click_credit_line() {
+    window=""
+    tries=0
+    while [ -z "$window" ] && [ "$tries" -lt 100 ]; do
+        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] || sleep 0.1
+        tries=$((tries + 1))
+    done
+    [ -n "$window" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    sleep 0.3
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 8)) click 1
+    sleep 0.5
+}
+
+# Closes the window as a window manager would; the program must then end with status 0
+# within ten seconds.
+close_and_wait() {
+    if ! "$closer" "$title"; then
+        kill "$pid" 2>/dev/null
+        wait "$pid"
+        return 1
+    fi
+    tries=0
+    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "  still running ten seconds after the window closed"
+        kill "$pid"
+        wait "$pid"
+        return 1
+    fi
+    wait "$pid"
+    status=$?
+    echo "  ended with exit status $status"
+    [ "$status" -eq 0 ]
+}
+
+# closed descriptors | XDG_RUNTIME_DIR | credit line clicked | description
+while read -r closed runtime click description; do
+    echo "$description"
+    start "$closed" "$runtime"
+    if [ "$click" = click ] && ! click_credit_line; then
+        echo "  FAILED: the window did not appear"
+        failed=1
+        kill "$pid" 2>/dev/null
+        wait "$pid"
+        continue
+    fi
+    if ! close_and_wait; then
+        echo "  FAILED"
+        failed=1
+    fi
+done <<EOF
+stderr none    no    stderr closed, Qt warns at start (no XDG_RUNTIME_DIR)
+all    none    no    stdin, stdout and stderr closed, Qt warns at start
+stderr runtime click stderr closed, Qt warns after start (the credit line finds no launcher)
+all    runtime click stdin, stdout and stderr closed, Qt warns after start
+EOF
+
+# The same warnings where they can be seen, so that the cases above are known to have
+# made Qt warn.
+while read -r runtime click wanted; do
+    echo "stderr open: Qt says \"$wanted\""
+    start file "$runtime"
+    [ "$click" = click ] && click_credit_line
+    close_and_wait || failed=1
+    if ! grep -q "$wanted" "$work/stderr.txt"; then
+        echo "  FAILED: stderr holds instead:"
+        sed 's/^/    /' "$work/stderr.txt"
+        failed=1
+    fi
+done <<EOF
+none    no    XDG_RUNTIME_DIR not set
+runtime click Unable to detect a launcher
+EOF
+exit $failed
