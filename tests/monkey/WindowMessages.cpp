@@ -1,5 +1,7 @@
 #include "WindowMessages.h"
 
+#include "XAtom.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -8,17 +10,6 @@ namespace {
 
 // Marks the storm's pings, so that an answer is told apart from any other client's ping.
 constexpr std::uint32_t PingMark = 0x4d4b5950;
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 void sendProtocolMessage(const WindowMessages& messages, xcb_window_t window,
                          const std::uint32_t (&data)[5])
@@ -46,9 +37,9 @@ bool ConnectWindowMessages(WindowMessages& messages)
         return false;
     }
     messages.root = xcb_setup_roots_iterator(xcb_get_setup(messages.connection)).data->root;
-    messages.protocols = internAtom(messages.connection, "WM_PROTOCOLS");
-    messages.ping = internAtom(messages.connection, "_NET_WM_PING");
-    messages.deleteWindow = internAtom(messages.connection, "WM_DELETE_WINDOW");
+    messages.protocols = InternAtom(messages.connection, "WM_PROTOCOLS");
+    messages.ping = InternAtom(messages.connection, "_NET_WM_PING");
+    messages.deleteWindow = InternAtom(messages.connection, "WM_DELETE_WINDOW");
     // Qt sends its answers to the root window for clients that listen there for structure
     // notes or substructure redirects; any client may take the first, only a window
     // manager the second.
@@ -85,7 +76,7 @@ void SendCloseRequest(const WindowMessages& messages, xcb_window_t window)
 
 bool Disown(const WindowMessages& messages, const char* selection)
 {
-    const xcb_atom_t atom = internAtom(messages.connection, selection);
+    const xcb_atom_t atom = InternAtom(messages.connection, selection);
     if (atom == XCB_ATOM_NONE)
         return false;
     const xcb_void_cookie_t cookie = xcb_set_selection_owner_checked(

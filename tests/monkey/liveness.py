@@ -25,6 +25,7 @@ class Watcher:
         self.longest = 0.0
         self.stalls = []  # monotonic send times of pings that went unanswered past the limit
         self.stall_lengths = {}  # send time of a stall's first silent ping -> its late answer
+        self.waits = []  # (monotonic send time, seconds to its answer) of every answered ping
         self.gone = False
 
     def start(self):
@@ -47,6 +48,7 @@ class Watcher:
                     self.answers += 1
                     self.latest_answered_sent = max(self.latest_answered_sent, sent)
                     self.longest = max(self.longest, latency)
+                    self.waits.append((sent, latency))
                     for first in self.stalls:
                         if first <= sent and first not in self.stall_lengths:
                             self.stall_lengths[first] = latency + (sent - first)
@@ -77,6 +79,14 @@ class Watcher:
                     return False
                 self.lock.wait(left)
             return True
+
+    def longest_wait_since(self, since, within=30.0):
+        """How long the slowest ping sent at or after `since` waited, once a ping sent now
+        is answered (the window answers in order); None when none is within `within` s."""
+        if not self.answered_since(time.monotonic(), within):
+            return None
+        with self.lock:
+            return max((latency for sent, latency in self.waits if sent >= since), default=0.0)
 
     def wait_for_stall_end(self, first, timeout):
         """The length of the stall that began at `first`, or None if it outlasts `timeout`."""

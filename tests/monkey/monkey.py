@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """A seeded monkey storm of real X input at the real program's window.
 
-usage: monkey.py PROGRAM MONKEY_WINDOW_HELPER
+usage: monkey.py PROGRAM MONKEY_WINDOW_HELPER [TEXT_SOURCE]
 
 Starts a private Xvfb, the program on it, and throws MONKEY_EVENTS (default 5000) events
 drawn from MONKEY_SEED (a number; "commit" for one taken from the source tree's commit, so
 that each commit explores a storm of its own that can still be replayed; default: a random
 seed; printed first either way) through xdotool, while
-xclip changes the CLIPBOARD and PRIMARY selections from outside. Fails when the program
+xclip changes the CLIPBOARD and PRIMARY selections from outside and TEXT_SOURCE drops text
+from another program (left out without it). Fails when the program
 dies, when its event loop leaves a ping unanswered for 2 s, when it starts anything but
 the stand-in browser, or when it does not end with exit status 0 within 10 s of a close
 request. The storm aims at the controls' places as the running window gives them on the
@@ -51,9 +52,11 @@ class Failure(Exception):
 
 
 class Run:
-    def __init__(self, program, helper, seed, events, log_dir):
+    def __init__(self, program, helper, text_source, seed, events, log_dir):
         self.program_path = program
         self.helper = helper
+        self.text_source = text_source
+        self.sources = []  # the dropping programs still running
         self.seed = seed
         self.events = events
         self.workdir = tempfile.mkdtemp(prefix="monkey-")
@@ -154,6 +157,31 @@ class Run:
             elif step[0] == "select":
                 operation = getattr(self.selections, step[1])
                 operation(*step[2:])
+            elif step[0] == "drop":
+                self.drop(*step[1:])
+
+    def drop(self, point, answer, data):
+        """Another program drops `data` at `point` and answers for it as `answer` says."""
+        if self.text_source is None:
+            self.note("no text source given: the drop is left out")
+            return
+        with tempfile.NamedTemporaryFile(dir=self.workdir, prefix="dropped-",
+                                         delete=False) as dropped:
+            dropped.write(data)
+        output = open(dropped.name + ".txt", "wb")
+        self.sources.append((xsession.spawn(
+            [self.text_source, "drop", str(self.window), str(point[0]), str(point[1]), answer,
+             dropped.name], env=dict(os.environ, DISPLAY=self.display),
+            stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT), output))
+
+    def reap_sources(self):
+        running = []
+        for process, output in self.sources:
+            if process.poll() is None:
+                running.append((process, output))
+            else:
+                output.close()
+        self.sources = running
 
     def look(self, index):
         """After each batch: alive, answering, no stray process, no box left open for long."""
@@ -162,6 +190,7 @@ class Run:
         if self.watcher.stalled():
             raise Failure("the window stopped answering (after event %d)" % index)
         self.selections.reap()
+        self.reap_sources()
         own = {self.program.pid}
         for pid, command in xsession.marked_processes(self.mark, own):
             if os.path.join(self.workdir, "bin") not in command and not command.startswith(
@@ -256,6 +285,9 @@ class Run:
             self.watcher.stop()
         if self.selections:
             self.selections.stop()
+        for process, output in self.sources:
+            xsession.stop(process)
+            output.close()
         xsession.stop(self.program)
         self.bus.stop()
         self.server.stop()
@@ -300,7 +332,7 @@ def storm_seed(text):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 4):
         print(__doc__)
         return 2
     missing = xsession.missing_tools()
@@ -316,7 +348,8 @@ def main(argv):
     seed, origin = storm_seed(os.environ.get("MONKEY_SEED", ""))
     events = int(os.environ.get("MONKEY_EVENTS", "") or 5000)
     print("MONKEY_SEED=%d MONKEY_EVENTS=%d (%s)" % (seed, events, origin), flush=True)
-    run = Run(os.path.abspath(argv[1]), os.path.abspath(argv[2]), seed, events,
+    text_source = os.path.abspath(argv[3]) if len(argv) == 4 else None
+    run = Run(os.path.abspath(argv[1]), os.path.abspath(argv[2]), text_source, seed, events,
               os.environ.get("MONKEY_LOG_DIR") or os.getcwd())
     began = time.monotonic()
     try:

@@ -1,7 +1,8 @@
 """The seeded event storm: every event as a list of steps, worked out from the seed alone.
 
-Steps: ("xdo", [xdotool words]) joins the current xdotool call; ("sleep", seconds) and
-("select", operation, selection, ...) run between calls.
+Steps: ("xdo", [xdotool words]) joins the current xdotool call; ("sleep", seconds),
+("select", operation, selection, ...) and ("drop", point, answer, data) run between
+calls.
 Window coordinates are the places of the running window's controls (controls.py), which
 aim() takes before a storm; the window starts at its own size, WIDTH x HEIGHT.
 """
@@ -75,6 +76,7 @@ class Storm:
             (30, self.key), (4, self.type_number), (1.3, self.hold_arrow),
             (5, self.selection_change), (0.8, self.resize), (1.0, self.start_stop_burst),
             (0.25, self.zoom_then_start), (1.0, self.pause),
+            (1.0, self.drop_from_other_program), (0.3, self.paste_long_line),
         )
         self.makers = [maker for _, maker in choices]
         self.weights = [weight for weight, _ in choices]
@@ -310,3 +312,37 @@ class Storm:
     def pause(self):
         seconds = self.rng.uniform(0.05, 0.3)
         return Event("pause", "%.2f s" % seconds, [("sleep", seconds)])
+
+    # Text from other programs.
+    def text_target(self):
+        rng = self.rng
+        where = rng.choice(("memo", "deck", "shuffles", "anywhere"))
+        point = {"memo": lambda: inside(rng, MEMO), "deck": lambda: editor(DECK),
+                 "shuffles": lambda: editor(SHUFFLES), "anywhere": self.some_point}[where]()
+        return where, point
+
+    def drop_from_other_program(self):
+        """Another program drops text by XDND and answers for it at once, late, never,
+        by dying, or in pieces that may never come."""
+        rng = self.rng
+        where, point = self.text_target()
+        answer = rng.choice(("now", "now", "late", "never", "die", "pieces", "no-pieces"))
+        data = rng.choice(TEXTS + tuple(number.encode() for number in NUMBERS))
+        return Event("drop", "%r on %s at %d,%d, answered %s" % (data[:20], where, *point, answer),
+                     [("drop", point, answer, data)])
+
+    def paste_long_line(self):
+        """A few hundred KB in one line on a selection, pasted into a text control."""
+        rng = self.rng
+        length = rng.randint(100000, 400000)
+        unit = rng.choice((b"7", b"ab ", "\u00e9\u2014".encode()))
+        line = unit * (length // len(unit))
+        selection = rng.choice(("clipboard", "primary"))
+        where, point = self.text_target()
+        if selection == "primary":
+            keys = self.click_at(point, button=2)
+        else:
+            keys = self.click_at(point) + ["key", rng.choice(("ctrl+v", "shift+Insert"))]
+        return Event("long-line", "%d bytes on %s pasted into %s at %d,%d"
+                     % (len(line), selection, where, *point),
+                     [("select", "set", selection, line, None, None), ("xdo", keys)])

@@ -1,8 +1,11 @@
 #include "ClipboardText.h"
 
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #if CARDSHUFFLE_CLIPBOARD_XCB
+#include "DropTime.h"
 #include "SelectionTransfer.h"
 #endif
 
@@ -22,27 +25,66 @@ bool readsThroughX()
 #endif
 }
 
+std::optional<QString> textOf(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}
+
+#if CARDSHUFFLE_CLIPBOARD_XCB
+void readSelection(const char* selectionName, std::uint32_t time, QObject* receiver,
+                   TextArrived done)
+{
+    if (receiver->findChildren<SelectionTransfer*>(Qt::FindDirectChildrenOnly).size()
+        >= MaxWaitingReads)
+        return;
+    // A child of the receiver: gone with it, and with it any late answer.
+    new SelectionTransfer(selectionName, time, receiver, std::move(done));
+}
+#endif
+
 } // namespace
 
-void ReadClipboardText(QClipboard::Mode mode, QObject* receiver,
-                       std::function<void(const QString&)> done)
+void ReadClipboardText(QClipboard::Mode mode, QObject* receiver, TextArrived done)
 {
     // Even the data this program holds itself is asked for through the X server: Qt may
     // still believe it holds the clipboard when another program has just taken it, and
     // then its own read waits for that program.
     if (!readsThroughX()) {
-        done(QGuiApplication::clipboard()->text(mode));
+        done(textOf(QGuiApplication::clipboard()->mimeData(mode)));
         return;
     }
 #if CARDSHUFFLE_CLIPBOARD_XCB
-    if (receiver->findChildren<SelectionTransfer*>(Qt::FindDirectChildrenOnly).size()
-        >= MaxWaitingReads)
-        return;
-    // A child of the receiver: gone with it, and with it any late answer.
-    new SelectionTransfer(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", receiver,
-                          std::move(done));
+    readSelection(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", 0, receiver,
+                  std::move(done));
 #else
     Q_UNUSED(receiver);
+#endif
+}
+
+void ReadDroppedText(const QDropEvent& drop, QObject* receiver, TextArrived done)
+{
+    // Only asking for the data, and not the list of its formats that came with the drag,
+    // waits for the other program.
+    if (!readsThroughX() || drop.source() != nullptr) {
+        done(textOf(drop.mimeData()));
+        return;
+    }
+#if CARDSHUFFLE_CLIPBOARD_XCB
+    readSelection("XdndSelection", LatestDropTime(), receiver, std::move(done));
+#else
+    Q_UNUSED(receiver);
+#endif
+}
+
+void NoteDragEnter(const QDragEnterEvent& enter)
+{
+#if CARDSHUFFLE_CLIPBOARD_XCB
+    if (readsThroughX() && enter.source() == nullptr)
+        WatchDropTimes();
+#else
+    Q_UNUSED(enter);
 #endif
 }
 

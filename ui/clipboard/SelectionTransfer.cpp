@@ -1,5 +1,7 @@
 #include "SelectionTransfer.h"
 
+#include "XAtom.h"
+
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -7,26 +9,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-// As long as Qt itself waits for each answer.
+// As long as Qt itself waits for each answer; in a transfer in pieces, for each piece.
 constexpr std::chrono::milliseconds AnswerLimit{5000};
+// More text than anyone pastes on purpose: a larger transfer is refused rather than
+// filling the memory.
+constexpr qsizetype MaxTextBytes = qsizetype{64} << 20;
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 } // namespace
 
@@ -38,7 +31,7 @@ bool SelectionTransfer::HasOwner(const char* selectionName)
         ReplyPtr<xcb_get_selection_owner_reply_t> reply(
             xcb_get_selection_owner_reply(
                 connection,
-                xcb_get_selection_owner(connection, internAtom(connection, selectionName)),
+                xcb_get_selection_owner(connection, InternAtom(connection, selectionName)),
                 nullptr),
             &std::free);
         owned = reply && reply->owner != XCB_WINDOW_NONE;
@@ -47,36 +40,40 @@ bool SelectionTransfer::HasOwner(const char* selectionName)
     return owned;
 }
 
-SelectionTransfer::SelectionTransfer(const char* selectionName, QObject* parent,
-                                     std::function<void(const QString&)> done)
+SelectionTransfer::SelectionTransfer(const char* selectionName, std::uint32_t time, QObject* parent,
+                                     Done done)
     : QObject(parent)
+    , time_(time)
     , timeout_(this)
     , done_(std::move(done))
 {
     timeout_.setSingleShot(true);
-    connect(&timeout_, &QTimer::timeout, this, [this] { finish(QString()); });
+    connect(&timeout_, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     timeout_.start(AnswerLimit);
 
     connection_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection_) != 0) {
         // Answered through the event loop all the same.
-        QTimer::singleShot(0, this, [this] { finish(QString()); });
+        QTimer::singleShot(0, this, [this] { finish(std::nullopt); });
         return;
     }
-    selection_ = internAtom(connection_, selectionName);
-    property_ = internAtom(connection_, "CARDSHUFFLE_PASTE");
-    incremental_ = internAtom(connection_, "INCR");
-    targetsAtom_ = internAtom(connection_, "TARGETS");
+    selection_ = InternAtom(connection_, selectionName);
+    property_ = InternAtom(connection_, "CARDSHUFFLE_PASTE");
+    incrementalAtom_ = InternAtom(connection_, "INCR");
+    targetsAtom_ = InternAtom(connection_, "TARGETS");
     // The forms of text a paste takes, best first; narrowed to those the owner offers.
-    targets_ = {{internAtom(connection_, "UTF8_STRING"), true},
-                {internAtom(connection_, "text/plain;charset=utf-8"), true},
+    targets_ = {{InternAtom(connection_, "UTF8_STRING"), true},
+                {InternAtom(connection_, "text/plain;charset=utf-8"), true},
                 {XCB_ATOM_STRING, false},
-                {internAtom(connection_, "text/plain"), true}};
+                {InternAtom(connection_, "text/plain"), true}};
 
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     window_ = xcb_generate_id(connection_);
+    // Text that comes in pieces is announced by changes of the window's property.
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
 
     notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read,
                                     this);
@@ -95,14 +92,14 @@ void SelectionTransfer::request(std::uint32_t target)
 {
     requested_ = target;
     timeout_.start(AnswerLimit);
-    xcb_convert_selection(connection_, window_, selection_, target, property_, XCB_CURRENT_TIME);
+    xcb_convert_selection(connection_, window_, selection_, target, property_, time_);
     xcb_flush(connection_);
 }
 
 void SelectionTransfer::requestNext()
 {
     if (next_ == targets_.size())
-        finish(QString());
+        finish(std::nullopt);
     else
         request(targets_[next_].atom);
 }
@@ -114,15 +111,27 @@ void SelectionTransfer::readEvents()
         xcb_generic_event_t* event = xcb_poll_for_event(connection_);
         if (event == nullptr)
             break;
-        if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+        switch (event->response_type & 0x7f) {
+        case XCB_SELECTION_NOTIFY: {
             const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
-            if (notify->requestor == window_ && notify->selection == selection_)
+            if (!incremental_ && notify->requestor == window_ && notify->selection == selection_)
                 take(notify->property);
+            break;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (incremental_ && change->window == window_ && change->atom == property_
+                && change->state == XCB_PROPERTY_NEW_VALUE)
+                takePiece();
+            break;
+        }
+        default:
+            break;
         }
         std::free(event);
     }
     if (!finished_ && xcb_connection_has_error(connection_) != 0)
-        finish(QString());
+        finish(std::nullopt);
 }
 
 void SelectionTransfer::take(std::uint32_t property)
@@ -136,30 +145,66 @@ void SelectionTransfer::take(std::uint32_t property)
         requestNext();
         return;
     }
+    // Deleting the property as it is read also starts a transfer in pieces.
     ReplyPtr<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection_,
                                xcb_get_property(connection_, 1, window_, property_,
-                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 0x1000000),
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, MaxTextBytes / 4),
                                nullptr),
         &std::free);
-    const void* value = reply ? xcb_get_property_value(reply.get()) : nullptr;
-    const int length = reply ? xcb_get_property_value_length(reply.get()) : 0;
+    if (!reply || reply->bytes_after != 0) {
+        finish(std::nullopt);
+        return;
+    }
+    const void* value = xcb_get_property_value(reply.get());
+    const int length = xcb_get_property_value_length(reply.get());
     if (askedForTargets) {
-        if (reply && reply->format == 32)
+        if (reply->format == 32)
             chooseFrom(static_cast<const std::uint32_t*>(value),
                        static_cast<std::size_t>(length) / sizeof(std::uint32_t));
         else
             requestNext();
         return;
     }
-    // Text large enough to come in pieces is more than any of these fields takes.
-    if (!reply || reply->type == incremental_ || reply->format != 8) {
-        finish(QString());
+    if (reply->type == incrementalAtom_) {
+        incremental_ = true;
+        timeout_.start(AnswerLimit);
         return;
     }
-    const auto* bytes = static_cast<const char*>(value);
-    finish(targets_[next_].utf8 ? QString::fromUtf8(bytes, length)
-                                : QString::fromLatin1(bytes, length));
+    if (reply->format != 8) {
+        finish(std::nullopt);
+        return;
+    }
+    finish(decoded(QByteArray::fromRawData(static_cast<const char*>(value), length)));
+}
+
+void SelectionTransfer::takePiece()
+{
+    ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 1, window_, property_,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, MaxTextBytes / 4),
+                               nullptr),
+        &std::free);
+    if (!reply) {
+        finish(std::nullopt);
+        return;
+    }
+    // Gone already: a change this transfer has read before.
+    if (reply->type == XCB_ATOM_NONE)
+        return;
+    const int length = xcb_get_property_value_length(reply.get());
+    if (reply->format != 8 || reply->bytes_after != 0 || pieces_.size() + length > MaxTextBytes) {
+        finish(std::nullopt);
+        return;
+    }
+    // An empty piece ends the transfer.
+    if (length == 0) {
+        finish(decoded(pieces_));
+        return;
+    }
+    pieces_.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+    timeout_.start(AnswerLimit);
 }
 
 void SelectionTransfer::chooseFrom(const std::uint32_t* offered, std::size_t count)
@@ -172,7 +217,12 @@ void SelectionTransfer::chooseFrom(const std::uint32_t* offered, std::size_t cou
     requestNext();
 }
 
-void SelectionTransfer::finish(const QString& text)
+QString SelectionTransfer::decoded(const QByteArray& bytes) const
+{
+    return targets_[next_].utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+
+void SelectionTransfer::finish(const std::optional<QString>& text)
 {
     if (finished_)
         return;

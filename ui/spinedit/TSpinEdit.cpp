@@ -1,7 +1,7 @@
 #include "TSpinEdit.h"
 
-#include "ClipboardText.h"
 #include "EditMenu.h"
+#include "PasteRoute.h"
 #include "SpinEditAccessible.h"
 #include "SpinEditStyle.h"
 #include "SpinKeys.h"
@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,11 +30,39 @@ std::optional<std::int32_t> ParseText(QStringView text)
     return ParseSpinText(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
 }
 
+// Control characters show as nothing and a screen reader skips them, while the number
+// they break does not convert: pasted or dropped, they are left out.
+QString withoutControlCharacters(QString text)
+{
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : QWidget(parent)
     , editor_(new QLineEdit(this))
+    , pastes_(std::make_unique<PasteRoute>(
+          editor_,
+          PasteRoute::Control{
+              [this] { return !editor_->isReadOnly(); },
+              // A paste's text that comes after the focus has left the field is brought into
+              // the range as leaving would have done.
+              [this] {
+                  return [this, focused = window()->focusWidget() == editor_](const QString& text) {
+                      insertArrivedText(text, std::nullopt, focused);
+                  };
+              },
+              // The middle button pastes the selection at the cursor, as Qt's line edit
+              // does on X11.
+              [this](QPoint) { editor_->deselect(); },
+              [this](QPoint at) {
+                  return [this, position = editor_->cursorPositionAt(at)](const QString& text) {
+                      insertArrivedText(text, position, true);
+                  };
+              },
+          }))
     , repeatTimer_(this)
 {
     editor_->setFrame(false);
@@ -61,6 +90,8 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
     layoutEditor();
 }
+
+TSpinEdit::~TSpinEdit() = default;
 
 std::int32_t TSpinEdit::MinValue() const
 {
@@ -218,15 +249,13 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != editor_)
         return QWidget::eventFilter(watched, event);
+    // Pastes and drops are the field's own, so that the window goes on while the text comes.
+    if (pastes_->handle(event))
+        return true;
 
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Pastes are the field's own, so that the window goes on while the text comes.
-        if (key->matches(QKeySequence::Paste)) {
-            pasteFrom(QClipboard::Clipboard);
-            return true;
-        }
         if (key->key() == Qt::Key_Up) {
             stepUp();
             return true;
@@ -242,15 +271,6 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    case QEvent::MouseButtonRelease:
-        // The middle button pastes the selection, as Qt's line edit does on X11.
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-            && QGuiApplication::clipboard()->supportsSelection()) {
-            editor_->deselect();
-            pasteFrom(QClipboard::Selection);
-            return true;
-        }
-        break;
     case QEvent::ContextMenu:
         showEditMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
@@ -276,21 +296,21 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TSpinEdit::pasteFrom(QClipboard::Mode mode)
+void TSpinEdit::insertArrivedText(const QString& arrived, std::optional<int> position,
+                                  bool leaveRuleUnlessFocused)
 {
-    if (editor_->isReadOnly())
+    // As Qt's paste: unchecked, replacing the selection; nothing to paste leaves it. A drop
+    // goes where it was dropped.
+    const QString text = withoutControlCharacters(arrived);
+    if (position)
+        editor_->setCursorPosition(std::min(*position, static_cast<int>(editor_->text().size())));
+    else if (text.isEmpty() && !editor_->hasSelectedText())
         return;
-    // As Qt's paste: unchecked, replacing the selection; nothing to paste leaves it. Text
-    // that comes after the focus has left the field is brought into the range at once, as
+    editor_->insert(text);
+    // Text that comes while the focus is elsewhere is brought into the range at once, as
     // leaving would have done: nothing else would before the next Start.
-    const bool focused = window()->focusWidget() == editor_;
-    ReadClipboardText(mode, editor_, [this, focused](const QString& text) {
-        if (text.isEmpty() && !editor_->hasSelectedText())
-            return;
-        editor_->insert(text);
-        if (focused && window()->focusWidget() != editor_)
-            clampText();
-    });
+    if (leaveRuleUnlessFocused && window()->focusWidget() != editor_)
+        clampText();
 }
 
 void TSpinEdit::showEditMenu(const QPoint& globalPos)
@@ -303,7 +323,7 @@ void TSpinEdit::showEditMenu(const QPoint& globalPos)
         [this] { editor_->redo(); },
         [this] { editor_->cut(); },
         [this] { editor_->copy(); },
-        [this] { pasteFrom(QClipboard::Clipboard); },
+        [this] { pastes_->pasteClipboard(); },
         [this] { editor_->del(); },
         [this] { editor_->selectAll(); },
     };

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QClipboard>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
+class PasteRoute;
 class QLineEdit;
 class QStyleOptionSpinBox;
 
@@ -23,6 +25,7 @@ public:
     static constexpr std::chrono::milliseconds RepeatInterval{100};
 
     explicit TSpinEdit(QWidget* parent = nullptr);
+    ~TSpinEdit() override;
 
     // Setting one limit past the other moves the other along; the text is not touched.
     std::int32_t MinValue() const;
@@ -74,8 +77,11 @@ protected:
 
 private:
     void initStyleOption(QStyleOptionSpinBox* option) const;
-    // Pastes and the context menu never wait for another program's clipboard.
-    void pasteFrom(QClipboard::Mode mode);
+    // Pastes, drops and the context menu never wait for another program. A drop's text goes
+    // to `position`, a paste's to the cursor; the leaving rule applies at once when asked
+    // for and the field does not have the focus.
+    void insertArrivedText(const QString& text, std::optional<int> position,
+                           bool leaveRuleUnlessFocused);
     void showEditMenu(const QPoint& globalPos);
     QStyle::SubControl arrowAt(const QPoint& pos) const;
     void stepBy(int direction);
@@ -85,6 +91,7 @@ private:
     void layoutEditor();
 
     QLineEdit* editor_;
+    std::unique_ptr<PasteRoute> pastes_;
     QTimer repeatTimer_;
     std::int32_t minValue_ = 0;
     std::int32_t maxValue_ = 99;

@@ -1,10 +1,9 @@
 #include "TMemo.h"
 
-#include "ClipboardText.h"
 #include "EditMenu.h"
+#include "PasteRoute.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -13,7 +12,24 @@
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    pastes_ = std::make_unique<PasteRoute>(
+        viewport(),
+        PasteRoute::Control{
+            [this] { return !isReadOnly(); },
+            [this] {
+                return [this](const QString& text) {
+                    if (!text.isEmpty())
+                        insertArrivedText(text);
+                };
+            },
+            // The middle button pastes the selection where it was released, as Qt's text
+            // box does.
+            [this](QPoint at) { setTextCursor(cursorForPosition(at)); },
+            [this](QPoint at) { return insertionAt(at); },
+        });
 }
+
+TMemo::~TMemo() = default;
 
 bool TMemo::canInsertFromMimeData(const QMimeData* source) const
 {
@@ -24,14 +40,12 @@ void TMemo::insertFromMimeData(const QMimeData* source)
 {
     if (source == nullptr || !source->hasText())
         return;
-    insertPlainText(source->text());
-    ensureCursorVisible();
+    insertArrivedText(source->text());
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste)) {
-        pasteFrom(QClipboard::Clipboard);
+    if (pastes_->handle(event)) {
         event->accept();
         return;
     }
@@ -40,15 +54,23 @@ void TMemo::keyPressEvent(QKeyEvent* event)
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The middle button pastes the selection where it was released, as Qt's text box does.
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
-        && !isReadOnly()) {
-        setTextCursor(cursorForPosition(event->position().toPoint()));
-        pasteFrom(QClipboard::Selection);
+    if (pastes_->handle(event)) {
         event->accept();
         return;
     }
     QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void TMemo::dragEnterEvent(QDragEnterEvent* event)
+{
+    pastes_->handle(event);
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TMemo::dropEvent(QDropEvent* event)
+{
+    if (!pastes_->handle(event))
+        QPlainTextEdit::dropEvent(event);
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event)
@@ -61,21 +83,27 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event)
         [this] { redo(); },
         [this] { cut(); },
         [this] { copy(); },
-        [this] { pasteFrom(QClipboard::Clipboard); },
+        [this] { pastes_->pasteClipboard(); },
         [this] { textCursor().removeSelectedText(); },
         [this] { selectAll(); },
     };
     CreateEditMenu(this, state, actions)->popup(event->globalPos());
 }
 
-void TMemo::pasteFrom(QClipboard::Mode mode)
+std::function<void(const QString&)> TMemo::insertionAt(QPoint at)
 {
-    if (isReadOnly())
-        return;
-    ReadClipboardText(mode, this, [this](const QString& text) {
+    // A cursor of its own moves along with edits made before the text comes.
+    return [this, there = cursorForPosition(at)](const QString& text) {
         if (text.isEmpty())
             return;
-        insertPlainText(text);
-        ensureCursorVisible();
-    });
+        if (!there.isNull())
+            setTextCursor(there);
+        insertArrivedText(text);
+    };
+}
+
+void TMemo::insertArrivedText(const QString& text)
+{
+    insertPlainText(text);
+    ensureCursorVisible();
 }

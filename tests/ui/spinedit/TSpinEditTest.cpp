@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,24 @@ protected:
     }
 };
 
+enum class Arrival { Paste, Drop };
+
+// Drops text from another program (a drag with no source in this one) at `x` in the field's
+// editor; true when the field took it as a copy, which leaves the source its text.
+bool DropText(TSpinEdit& spin, const QString& text, int x)
+{
+    QMimeData data;
+    data.setText(text);
+    QLineEdit* editor = spin.lineEdit();
+    const QPoint at(x, editor->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &drop);
+    return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+}
+
 QTimer* RepeatTimerOf(TSpinEdit& spin)
 {
     return spin.findChild<QTimer*>(QStringLiteral("repeatTimer"), Qt::FindDirectChildrenOnly);
@@ -95,6 +114,10 @@ private Q_SLOTS:
     void refusedKeysStopAtTheField_data();
     void refusedKeysStopAtTheField();
     void pasteIsNotFiltered();
+    void arrivingTextLosesControlCharacters_data();
+    void arrivingTextLosesControlCharacters();
+    void dropAppliesLeavingRuleUnlessFocused_data();
+    void dropAppliesLeavingRuleUnlessFocused();
 
     void leavingFieldClampsText_data();
     void leavingFieldClampsText();
@@ -383,6 +406,120 @@ void TSpinEditTest::pasteIsNotFiltered()
     QTest::keyClick(spin.lineEdit(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(spin.text(), QStringLiteral("$1F"));
     QCOMPARE(spin.Value(), 31);
+}
+
+void TSpinEditTest::arrivingTextLosesControlCharacters_data()
+{
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<std::int32_t>("value");
+
+    const struct {
+        const char* name;
+        QString arriving;
+        QString expected;
+        std::int32_t value;
+    } texts[] = {
+        {"NUL before letters", QStringLiteral("12") + QChar(0) + QStringLiteral("3abc"),
+         QStringLiteral("123abc"), 2},
+        {"NUL between digits", QStringLiteral("12") + QChar(0) + QStringLiteral("34"),
+         QStringLiteral("1234"), 1234},
+        {"tab and line end", QStringLiteral("\t17\r\n"), QStringLiteral("17"), 17},
+        {"delete and next line", QStringLiteral(u"4\u007f\u00855"), QStringLiteral("45"), 45},
+        // A format character is no control character: shown as it is, it does not convert.
+        {"zero-width space kept", QStringLiteral(u"4\u200b5"), QStringLiteral(u"4\u200b5"), 2},
+    };
+    for (const auto& [name, arrival] :
+         {std::pair{"paste", Arrival::Paste}, std::pair{"drop", Arrival::Drop}})
+        for (const auto& text : texts)
+            QTest::addRow("%s, %s", name, text.name)
+                << arrival << text.arriving << text.expected << text.value;
+}
+
+// What the field shows, what a screen reader reads and what converts are one text.
+void TSpinEditTest::arrivingTextLosesControlCharacters()
+{
+    QFETCH(Arrival, arrival);
+    QFETCH(QString, arriving);
+    QFETCH(QString, expected);
+    QFETCH(std::int32_t, value);
+
+    Form form(2, 100000, 50);
+    QVERIFY(form.showActive());
+    form.spin->lineEdit()->setFocus(Qt::MouseFocusReason);
+    form.spin->setText(QString());
+    if (arrival == Arrival::Paste) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(arriving);
+        if (clipboard->text() != arriving)
+            QSKIP("this platform has no clipboard");
+        QTest::keyClick(form.spin->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QVERIFY(DropText(*form.spin, arriving, 1));
+    }
+    QCOMPARE(form.spin->text(), expected);
+    QCOMPARE(form.spin->Value(), value);
+}
+
+void TSpinEditTest::dropAppliesLeavingRuleUnlessFocused_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("afterLeaving");
+
+    QTest::newRow("above the range") << ""
+                                     << "100005" << false << false << "100000"
+                                     << "100000";
+    QTest::newRow("below the range") << ""
+                                     << "1" << false << false << "2"
+                                     << "2";
+    QTest::newRow("inside kept") << ""
+                                 << "17" << false << false << "17"
+                                 << "17";
+    QTest::newRow("not a number kept") << ""
+                                       << "abc" << false << false << "abc"
+                                       << "abc";
+    QTest::newRow("at the start") << "500"
+                                  << "1" << false << false << "1500"
+                                  << "1500";
+    QTest::newRow("at the end") << "500"
+                                << "1" << true << false << "5001"
+                                << "5001";
+    QTest::newRow("above the range once joined") << "50000"
+                                                 << "1" << true << false << "100000"
+                                                 << "100000";
+    // As typed text: the rule applies when the focus leaves.
+    QTest::newRow("focused, above the range") << ""
+                                              << "100005" << false << true << "100005"
+                                              << "100000";
+}
+
+// A drop is an edit like a paste; Start reads the field without its focus leaving it.
+void TSpinEditTest::dropAppliesLeavingRuleUnlessFocused()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, dropped);
+    QFETCH(bool, atEnd);
+    QFETCH(bool, focused);
+    QFETCH(QString, expected);
+    QFETCH(QString, afterLeaving);
+
+    Form form(2, 100000, 50);
+    QVERIFY(form.showActive());
+    QLineEdit* editor = form.spin->lineEdit();
+    form.spin->setText(before);
+    QWidget* focus = focused ? static_cast<QWidget*>(editor) : form.button;
+    focus->setFocus(Qt::MouseFocusReason);
+    QVERIFY(focus->hasFocus());
+
+    QVERIFY(DropText(*form.spin, dropped, atEnd ? editor->width() - 2 : 1));
+    QCOMPARE(form.spin->text(), expected);
+    form.after->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(form.spin->text(), afterLeaving);
 }
 
 void TSpinEditTest::leavingFieldClampsText_data()

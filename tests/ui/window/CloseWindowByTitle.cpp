@@ -2,12 +2,13 @@
 // close as a window manager would (WM_DELETE_WINDOW). Exits 0 once the window has gone
 // from the screen, 1 when no such window appears or it stays open.
 
+#include "XAtom.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,21 +17,10 @@ namespace {
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
-{
-    ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 std::string title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t utf8)
 {
     for (xcb_atom_t property :
-         {xcb_atom_t{XCB_ATOM_WM_NAME}, internAtom(connection, "_NET_WM_NAME")}) {
+         {xcb_atom_t{XCB_ATOM_WM_NAME}, InternAtom(connection, "_NET_WM_NAME")}) {
         ReplyPtr<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(
                 connection,
@@ -58,7 +48,7 @@ bool isViewable(xcb_connection_t* connection, xcb_window_t window)
 // The window must be on screen: a user cannot close it before that.
 xcb_window_t findWindow(xcb_connection_t* connection, xcb_window_t root, const std::string& wanted)
 {
-    const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+    const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
     ReplyPtr<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
     if (!tree)
@@ -100,8 +90,8 @@ int main(int argc, char** argv)
     // Let the program reach its event loop, as it has long done when a user clicks.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    const xcb_atom_t protocols = internAtom(connection, "WM_PROTOCOLS");
-    const xcb_atom_t deleteWindow = internAtom(connection, "WM_DELETE_WINDOW");
+    const xcb_atom_t protocols = InternAtom(connection, "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = InternAtom(connection, "WM_DELETE_WINDOW");
     // An idle Qt program on Xvfb now and then sleeps through a lone client message (a
     // plain QWidget program does too, about once in twenty starts); a real desktop
     // sends pointer and focus events along with it. So the request is repeated once a
