@@ -2,6 +2,7 @@
 
 #include "ClipboardText.h"
 #include "EditMenu.h"
+#include "LongBlockLayout.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,10 +10,19 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextDocument>
 
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    // A document of its own with the layout of long paragraphs, set up as QPlainTextEdit
+    // sets up the one it makes: the box's font, measured on its viewport.
+    auto* text = new QTextDocument(this);
+    auto* layout = new LongBlockLayout(text);
+    layout->setPaintDevice(viewport());
+    text->setDocumentLayout(layout);
+    text->setDefaultFont(font());
+    setDocument(text);
 }
 
 bool TMemo::canInsertFromMimeData(const QMimeData* source) const
@@ -24,8 +34,7 @@ void TMemo::insertFromMimeData(const QMimeData* source)
 {
     if (source == nullptr || !source->hasText())
         return;
-    insertPlainText(source->text());
-    ensureCursorVisible();
+    insertArrivedText(source->text());
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event)
@@ -75,7 +84,12 @@ void TMemo::pasteFrom(QClipboard::Mode mode)
     ReadClipboardText(mode, this, [this](const QString& text) {
         if (text.isEmpty())
             return;
-        insertPlainText(text);
-        ensureCursorVisible();
+        insertArrivedText(text);
     });
+}
+
+void TMemo::insertArrivedText(const QString& text)
+{
+    insertPlainText(text);
+    ensureCursorVisible();
 }
