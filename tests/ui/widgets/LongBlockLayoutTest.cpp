@@ -3,6 +3,7 @@
 // and short enough for Qt's own layout to finish quickly.
 
 #include "LongBlockLayout.h"
+#include "TMemo.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,14 +26,25 @@ QString repeated(const QString& piece, qsizetype length)
     return text;
 }
 
-// A text box as the window sets its own up, with Qt's layout or with LongBlockLayout.
-std::unique_ptr<QPlainTextEdit> textBox(bool longBlockLayout, int width)
+enum class Box { Qt, LongBlockLayout, Memo };
+
+// A text box as the window sets its own up: a QPlainTextEdit with Qt's layout or with
+// LongBlockLayout, or the window's TMemo.
+std::unique_ptr<QPlainTextEdit> textBox(Box kind, int width)
 {
-    auto box = std::make_unique<QPlainTextEdit>();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
+    std::unique_ptr<QPlainTextEdit> box;
+    if (kind == Box::Memo) {
+        QWidget parent; // the window gives the box its font as its parent
+        parent.setFont(font);
+        box.reset(new TMemo(&parent));
+        box->setParent(nullptr);
+    } else {
+        box = std::make_unique<QPlainTextEdit>();
+    }
     box->setFont(font);
-    if (longBlockLayout) {
+    if (kind == Box::LongBlockLayout) {
         auto* text = new QTextDocument(box.get());
         auto* layout = new LongBlockLayout(text);
         layout->setPaintDevice(box->viewport());
@@ -44,6 +56,9 @@ std::unique_ptr<QPlainTextEdit> textBox(bool longBlockLayout, int width)
     box->document()->setDocumentMargin(2);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 221));
+    box->setPalette(palette);
     box->resize(width, 265);
     box->show();
     return box;
@@ -93,6 +108,7 @@ private Q_SLOTS:
     void sameLinesAsQt_data();
     void sameLinesAsQt();
     void longRunLaidOutInTime();
+    void memoPaintsAsQt();
 };
 
 void LongBlockLayoutTest::sameLinesAsQt_data()
@@ -136,8 +152,8 @@ void LongBlockLayoutTest::sameLinesAsQt()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
-    const auto qt = textBox(false, width);
-    const auto box = textBox(true, width);
+    const auto qt = textBox(Box::Qt, width);
+    const auto box = textBox(Box::LongBlockLayout, width);
     qt->setPlainText(text);
     box->setPlainText(text);
     QCOMPARE(linesOf(*box), linesOf(*qt));
@@ -164,7 +180,7 @@ void LongBlockLayoutTest::sameLinesAsQt()
 // all the time the window was not answering; the time now grows with the length.
 void LongBlockLayoutTest::longRunLaidOutInTime()
 {
-    const auto box = textBox(true, 193);
+    const auto box = textBox(Box::LongBlockLayout, 193);
     QElapsedTimer timer;
     timer.start();
     box->setPlainText(repeated(QStringLiteral("abcdefghij"), 1 << 20));
@@ -173,6 +189,24 @@ void LongBlockLayoutTest::longRunLaidOutInTime()
     box->repaint();
     QCOMPARE_LT(timer.elapsed(), 5000);
     QVERIFY(box->document()->lineCount() > 10000);
+}
+
+// The window's box, with a document of its own, shows ordinary text with the pixels Qt's
+// own box shows, a line too long for it wrapped at a space.
+void LongBlockLayoutTest::memoPaintsAsQt()
+{
+    const QString text = QStringLiteral("Comparison of existing shuffle method\n"
+                                        "with a method which is, in theory, more\n\n"
+                                        "New shuffle: Swap each card only with positions not "
+                                        "yet swapped, and a word too long for a line: "
+                                        "abcdefghijklmnopqrstuvwxyzabcdefghijklmnop.\n");
+    const auto qt = textBox(Box::Qt, 193);
+    const auto memo = textBox(Box::Memo, 193);
+    qt->setPlainText(text);
+    memo->setPlainText(text);
+    QCOMPARE(linesOf(*memo), linesOf(*qt));
+    QVERIFY(linesOf(*qt).size() > text.count(QLatin1Char('\n')) + 2);
+    QCOMPARE(memo->grab().toImage(), qt->grab().toImage());
 }
 
 QTEST_MAIN(LongBlockLayoutTest)
