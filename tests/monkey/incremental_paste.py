@@ -5,7 +5,7 @@ the whole text arrives, and a paste that fails changes nothing.
 usage: incremental_paste.py PROGRAM MONKEY_WINDOW_HELPER TEXT_SOURCE
 
 Another program (text_source own) holds the clipboard and hands its text over in pieces.
-A megabyte must arrive whole in the explanatory text, a number sent a byte at a time in
+Some 240 KB must arrive whole in the explanatory text, a number sent a byte at a time in
 the deck size field. When the owner starts in pieces and sends none, never answers or
 dies at the request, the field's selected text must stay as it was, and the window must
 answer every ping within 0.5 s. Prints each case's longest wait for a ping.
@@ -29,12 +29,13 @@ NOTHING_COMES_WITHIN = 6.5
 MEMO = (60, 100)
 DECK = (125, 339)
 
-# Some 1 MB in lines of 64 characters, each line numbered so that a lost or doubled piece shows.
-MEGABYTE = "".join("%08d %s\n" % (line, "incremental paste " * 3)[:64] for line in range(16384))
+# Some 240 KB, near as much as the text box takes, in lines of 64 characters, each line
+# numbered so that a lost or doubled piece shows; it comes in four pieces.
+LARGE = "".join("%08d %s\n" % (line, "incremental paste " * 3)[:64] for line in range(3840))
 
 # (case, control, its keys before the paste, text, piece size, expected)
 ARRIVING = (
-    ("a megabyte into the explanatory text", MEMO, ["ctrl+End"], MEGABYTE, 65536, None),
+    ("240 KB into the explanatory text", MEMO, ["ctrl+End"], LARGE, 65536, None),
     ("a number a byte at a time into the selected deck size", DECK, ["ctrl+a"], "17", 1,
      "17"),
 )

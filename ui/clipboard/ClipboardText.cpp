@@ -67,15 +67,18 @@ void ReadDroppedText(const QDropEvent& drop, QObject* receiver, TextArrived done
 {
     // Only asking for the data, and not the list of its formats that came with the drag,
     // waits for the other program.
-    if (!readsThroughX() || drop.source() != nullptr) {
-        done(textOf(drop.mimeData()));
+    // A drop from this program, or one it made itself without the X server, has its data
+    // at hand; only one that came with a drop message from another program is read from it.
+#if CARDSHUFFLE_CLIPBOARD_XCB
+    const std::optional<std::uint32_t> time = TakeDropTime();
+    if (readsThroughX() && drop.source() == nullptr && time) {
+        readSelection("XdndSelection", *time, receiver, std::move(done));
         return;
     }
-#if CARDSHUFFLE_CLIPBOARD_XCB
-    readSelection("XdndSelection", LatestDropTime(), receiver, std::move(done));
 #else
     Q_UNUSED(receiver);
 #endif
+    done(textOf(drop.mimeData()));
 }
 
 void NoteDragEnter(const QDragEnterEvent& enter)

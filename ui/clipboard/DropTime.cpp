@@ -8,6 +8,8 @@
 
 #include <xcb/xcb.h>
 
+#include <utility>
+
 namespace {
 
 // Reads the drop messages on their way to Qt, which gets them all the same.
@@ -28,15 +30,15 @@ public:
             return false;
         const auto* client = static_cast<const xcb_client_message_event_t*>(message);
         if (client->type == dropAtom_ && client->format == 32)
-            latest_ = client->data.data32[2];
+            pending_ = client->data.data32[2];
         return false;
     }
 
-    std::uint32_t latest() const { return latest_; }
+    std::optional<std::uint32_t> take() { return std::exchange(pending_, std::nullopt); }
 
 private:
     xcb_atom_t dropAtom_;
-    std::uint32_t latest_ = XCB_CURRENT_TIME;
+    std::optional<std::uint32_t> pending_;
 };
 
 // Owned by the application, and gone with it.
@@ -55,7 +57,7 @@ void WatchDropTimes()
     qGuiApp->installNativeEventFilter(filter);
 }
 
-std::uint32_t LatestDropTime()
+std::optional<std::uint32_t> TakeDropTime()
 {
-    return filter != nullptr ? filter->latest() : XCB_CURRENT_TIME;
+    return filter != nullptr ? filter->take() : std::nullopt;
 }

@@ -5,10 +5,13 @@
 // and tell them apart by it.
 
 #include <cstdint>
+#include <optional>
 
 // Starts watching the program's X events for drop messages; once is enough, again is free.
 // Called when a drag from another program enters a control, before its drop can come.
 void WatchDropTimes();
 
-// The time of the latest drop message, or 0 (the server's current time) before any.
-std::uint32_t LatestDropTime();
+// The time of the drop message that the drop being handled came with, taken once: none
+// when no drop message came since the last one was taken, as for a drop that the program
+// made itself (a test's, say), whose data is at hand.
+std::optional<std::uint32_t> TakeDropTime();

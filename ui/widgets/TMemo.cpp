@@ -1,17 +1,29 @@
 #include "TMemo.h"
 
 #include "EditMenu.h"
+#include "LongBlockLayout.h"
 #include "PasteRoute.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextDocument>
 
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    // A document of its own with the layout of long paragraphs, set up as QPlainTextEdit
+    // sets up the one it makes: the box's font, measured on its viewport.
+    auto* text = new QTextDocument(this);
+    auto* layout = new LongBlockLayout(text);
+    layout->setPaintDevice(viewport());
+    text->setDocumentLayout(layout);
+    text->setDefaultFont(font());
+    setDocument(text);
     pastes_ = std::make_unique<PasteRoute>(
         viewport(),
         PasteRoute::Control{
@@ -104,6 +116,26 @@ std::function<void(const QString&)> TMemo::insertionAt(QPoint at)
 
 void TMemo::insertArrivedText(const QString& text)
 {
+    // The document counts one character more than its text holds: the last paragraph's end.
+    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
+    if (text.size() > MaxArrivedLength - kept) {
+        refuseArrivedText(text.size());
+        return;
+    }
     insertPlainText(text);
     ensureCursorVisible();
+}
+
+void TMemo::refuseArrivedText(qsizetype length)
+{
+    // Told in a box that waits for no answer, so that a run goes on behind it.
+    const QLocale locale;
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, window()->windowTitle(),
+        tr("The text was not put in the explanatory text: it has %1 characters, and the "
+           "explanatory text holds at most %2.")
+            .arg(locale.toString(length), locale.toString(MaxArrivedLength)),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

@@ -12,9 +12,18 @@ class PasteRoute;
 // an X session in which nobody owns the clipboard or the selection offers none.
 // Pastes, drops from other programs and the context menu never wait for another program:
 // the text is put in when it comes, a drop's where it was dropped (clipboard/PasteRoute.h).
+// Its document is laid out by LongBlockLayout, so that a paragraph of millions of
+// characters takes no longer to lay out than the same text in short lines.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
+    // The most characters the box holds after a paste or a drop. Qt lays out and shapes a
+    // paragraph whole, in time that grows with its length: at this size no shape of text
+    // (one line of mixed scripts being the slowest) holds up a paste, a repaint, a resize
+    // or a key typed into it for more than about a quarter of a second. A paste or a drop
+    // that would bring the box past it is refused, with a message that says so.
+    static constexpr qsizetype MaxArrivedLength = 262144;
+
     explicit TMemo(QWidget* parent = nullptr);
     ~TMemo() override;
 
@@ -30,8 +39,10 @@ protected:
 private:
     // What puts a drop's text in where it was dropped, once it has come.
     std::function<void(const QString&)> insertionAt(QPoint at);
-    // Every text that comes into the box goes in here, at the cursor.
+    // Every text that comes into the box goes in here, at the cursor, as one step to undo,
+    // and the cursor is shown after it.
     void insertArrivedText(const QString& text);
+    void refuseArrivedText(qsizetype length);
 
     std::unique_ptr<PasteRoute> pastes_;
 };
