@@ -51,6 +51,10 @@ public:
     friend SoftExtended operator-(SoftExtended a, SoftExtended b);
     friend SoftExtended operator*(SoftExtended a, SoftExtended b);
     friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+    friend SoftExtended& operator+=(SoftExtended& a, SoftExtended b) { return a = a + b; }
+    friend SoftExtended& operator-=(SoftExtended& a, SoftExtended b) { return a = a - b; }
+    friend SoftExtended& operator*=(SoftExtended& a, SoftExtended b) { return a = a * b; }
+    friend SoftExtended& operator/=(SoftExtended& a, SoftExtended b) { return a = a / b; }
     friend constexpr SoftExtended operator-(SoftExtended a)
     {
         return fromBits(a.signAndExponent_ ^ 0x8000U, a.significand_);
