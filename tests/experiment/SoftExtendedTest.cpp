@@ -200,6 +200,27 @@ TEST(SoftExtendedTest, ConvertsIntegersExactly)
     EXPECT_TRUE(Same(E(One + 63, ~0ULL), SoftExtended(std::numeric_limits<std::uint64_t>::max())));
 }
 
+// Where long double is wider (IEEE quadruple on arm64), its values round to nearest-even,
+// and every value of this format goes there and back exactly.
+TEST(SoftExtendedTest, RoundsAWiderLongDouble)
+{
+    if constexpr (std::numeric_limits<long double>::digits <= 64) {
+        GTEST_SKIP() << "long double is no wider than the 80-bit format here";
+    } else {
+        const long double one = 1;
+        const long double tie = one + std::ldexp(one, -64);
+        EXPECT_TRUE(Same(E(One, Leading), SoftExtended(tie)));
+        EXPECT_TRUE(Same(E(One, Leading | 1), SoftExtended(tie + std::ldexp(one, -100))));
+        EXPECT_TRUE(Same(E(One, Leading | 2), SoftExtended(tie + std::ldexp(one, -63))));
+        EXPECT_TRUE(Same(E(0, 0), SoftExtended(std::ldexp(one, -16446)))) << "a tie, to zero";
+        EXPECT_TRUE(Same(SmallestDenormal, SoftExtended(std::ldexp(one, -16446) * 1.5L)));
+        EXPECT_TRUE(Same(Infinity, SoftExtended(std::numeric_limits<long double>::max())));
+        for (const SoftExtended value :
+             {Largest, -SmallestNormal, LargestDenormal, SmallestDenormal, E(One - 4, ~0ULL)})
+            EXPECT_TRUE(Same(value, SoftExtended(static_cast<long double>(value)))) << Hex(value);
+    }
+}
+
 struct DoubleCase {
     const char* name;
     SoftExtended value;
