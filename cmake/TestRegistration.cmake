@@ -1,8 +1,8 @@
 # How a test is registered, one function per kind, so that every test of a kind is built
 # and run alike.
 #
-#   cardshuffle_add_gtest(NAME SOURCES … LIBRARIES …)
-#       GoogleTest, each test case a CTest test of its own.
+#   cardshuffle_add_gtest(NAME SOURCES … LIBRARIES … [PREFIX p])
+#       GoogleTest, each test case a CTest test of its own, its name led by p if given.
 #   cardshuffle_add_qtest(NAME SOURCES … LIBRARIES … [XVFB] [TIMEOUT s] [DEFINITIONS …]
 #                         [ENVIRONMENT …])
 #       QtTest on Qt's offscreen platform; with XVFB the same binary once more as NAME_xvfb
@@ -21,10 +21,10 @@ include(GoogleTest)
 set(CARDSHUFFLE_RUN_UNDER_XVFB ${CMAKE_CURRENT_LIST_DIR}/../tests/ui/window/run-under-xvfb.sh)
 
 function(cardshuffle_add_gtest name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main cardshuffle_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${arg_PREFIX}")
 endfunction()
 
 function(cardshuffle_add_qtest name)

@@ -21,12 +21,14 @@
 #include <stdexcept>
 #include <string>
 
+using std::isfinite; // unqualified below, so that a software Extended finds its own
+
 double ChiSquareUpperTail(std::int32_t degreesOfFreedom, Extended statistic)
 {
     if (degreesOfFreedom < 1)
         throw std::invalid_argument("a chi-square law needs at least one degree of freedom, not "
                                     + std::to_string(degreesOfFreedom));
-    if (!(statistic >= 0) || !std::isfinite(statistic))
+    if (!(statistic >= 0) || !isfinite(statistic))
         throw std::invalid_argument("a chi-square statistic is a finite value of at least 0");
     // Q(df/2, T/2), the regularized upper incomplete gamma function, worked out in double:
     // Boost's default of long double inside takes three times as long, for digits that
@@ -48,7 +50,7 @@ Significance FairShuffleSignificance(std::int32_t deckSize, std::int32_t passes,
     if (passes < 1)
         throw std::invalid_argument("a significance figure needs at least one pass, not "
                                     + std::to_string(passes));
-    if (!(deviationSum >= 0) || !std::isfinite(deviationSum))
+    if (!(deviationSum >= 0) || !isfinite(deviationSum))
         throw std::invalid_argument("a deviation sum is a finite value of at least 0");
 
     const Extended n = deckSize;

@@ -7,6 +7,12 @@
 #include <cstring>
 #include <optional>
 
+// Unqualified below, so that a software Extended finds its own (Extended.h).
+using std::isinf;
+using std::isnan;
+using std::signbit;
+using std::to_chars;
+
 namespace {
 
 // GCC and Clang's 128-bit integer; __extension__ keeps -Wpedantic quiet about it.
@@ -78,7 +84,7 @@ std::optional<std::uint64_t> roundedTenths(Extended value)
     // The bits below are read as a number only for an encoding the x87 unit accepts: one
     // with the leading significand bit clear under a non-zero exponent (an unnormal) is
     // refused, and reads as not a number, which the digit path writes.
-    if (std::isnan(value))
+    if (isnan(value))
         return std::nullopt;
     if (value == 0)
         return 0;
@@ -124,25 +130,25 @@ std::string FormatFixed1(Extended value, int width, std::string_view decimalSepa
         std::array<char, 24> digits{};
         const char* const end
             = std::to_chars(digits.data(), digits.data() + digits.size(), *tenths).ptr;
-        return tenthsText(std::signbit(value), std::string_view(digits.data(), end),
-                          decimalSeparator, width);
+        return tenthsText(signbit(value), std::string_view(digits.data(), end), decimalSeparator,
+                          width);
     }
     return FormatFixed1FromDigits(value, width, decimalSeparator);
 }
 
 std::string FormatFixed1FromDigits(Extended value, int width, std::string_view decimalSeparator)
 {
-    if (std::isnan(value))
+    if (isnan(value))
         return padLeft("NAN", width);
-    if (std::isinf(value))
+    if (isinf(value))
         return padLeft(value < 0 ? "-INF" : "INF", width);
 
     // 18 significant digits, as d.ddddddddddddddddde±x; to_chars, unlike printf, writes a
     // point whatever the C library's locale says.
     constexpr int significantDigits = 18;
     std::array<char, 64> buffer{};
-    const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::scientific, significantDigits - 1)
+    const char* const end = to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                     std::chars_format::scientific, significantDigits - 1)
                                 .ptr;
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 

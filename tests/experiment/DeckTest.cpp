@@ -164,7 +164,6 @@ TEST(DeckTest, ShortDecks)
 
 TEST(DeckDeathTest, OldShuffleStopsWhenDeckSizeDiffersFromTheDeck)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
             DeckSize = 52;

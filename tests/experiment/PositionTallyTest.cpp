@@ -164,7 +164,6 @@ TEST(PositionCountsTest, DeckSizesAndCellsOutsideTheDeckAreRefused)
 
 TEST(PositionCountsDeathTest, ADeckOfAnotherLengthStopsTheProgram)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
             PositionCounts counts;

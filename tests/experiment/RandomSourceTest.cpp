@@ -85,7 +85,6 @@ TEST(RandomSourceTest, SeedingRepeatsAStreamAndScopedSourcesRestoreTheProgramOne
 
 TEST(RandomSourceDeathTest, AnEmptyRangeIsAProgrammingError)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     Xoshiro256Source generator;
     EXPECT_DEATH(generator.draw(0), "range 0 is empty");
 }

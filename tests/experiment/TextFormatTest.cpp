@@ -8,11 +8,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <ostream>
 
 namespace {
+
+// Unqualified below, so that a software Extended finds its own.
+using std::ldexp;
+using std::nextafter;
 
 struct FixedCase {
     const char* name;
@@ -33,8 +38,8 @@ TEST_P(FormatFixed1Test, Formats)
 
 // Just below 0.25 by one unit in the last place: 0.24999999999999999999864 has 18
 // significant digits 0.250000000000000000, which then rounds half away to 0.3.
-const Extended justBelowQuarter = std::nextafter(0.25L, 0.0L);
-const Extended justBelowTwentieth = std::nextafter(0.05L, 0.0L);
+const Extended justBelowQuarter = nextafter(Extended{0.25L}, Extended{0});
+const Extended justBelowTwentieth = nextafter(Extended{0.05L}, Extended{0});
 
 // An encoding no arithmetic makes: 0.5's exponent over a significand whose leading bit
 // is clear. The x87 unit refuses it as an operand, so it is no number.
@@ -70,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"TinyPositive", 1e-30L, 4, ".", " 0.0"},
         FixedCase{"TinyNegativeHasNoSign", -1e-30L, 5, ".", "  0.0"},
         FixedCase{"Subnormal", std::numeric_limits<Extended>::denorm_min(), 4, ".", " 0.0"},
-        FixedCase{"JustBelowTwoToTheMinusTen", std::nextafter(0x1p-10L, 0.0L), 4, ",", " 0,0"},
+        FixedCase{"JustBelowTwoToTheMinusTen", nextafter(Extended{0x1p-10L}, Extended{0}), 4, ",",
+                  " 0,0"},
         FixedCase{"TwoToTheMinusTen", 0x1p-10L, 4, ".", " 0.0"},
         FixedCase{"DeviationSumOfTen", 82.5L, 5, ".", " 82.5"},
         FixedCase{"WiderThanField", 11713.0L, 5, ".", "11713.0"},
@@ -93,11 +99,10 @@ TEST(FormatFixed1Test, AgreesWithPrintfAwayFromTies)
     char expected[64];
     int compared = 0;
     for (int k = -200000; k <= 200000; k += 7) {
-        const Extended value = static_cast<Extended>(k) / 1000.0L;
-        const Extended tenths = std::fabs(value * 10);
-        if (std::fabs(tenths - std::floor(tenths) - 0.5L) < 1e-6L)
+        if (std::abs(k) % 100 == 50) // a tie in tenths
             continue;
-        std::snprintf(expected, sizeof expected, "%5.1Lf", value);
+        const Extended value = static_cast<Extended>(k) / 1000.0L;
+        std::snprintf(expected, sizeof expected, "%5.1Lf", static_cast<long double>(value));
         std::string oracle = expected;
         if (oracle == " -0.0")
             oracle = "  0.0";
@@ -117,18 +122,18 @@ TEST(FormatFixed1Test, BothPathsAgreeAroundHalfwayPoints)
         for (const Extended sign : {1.0L, -1.0L}) {
             Extended value = sign * halfway;
             for (int step = 0; step < 40; ++step)
-                value = std::nextafter(value, 0.0L);
+                value = nextafter(value, 0.0L);
             for (int step = 0; step < 80; ++step) {
                 ASSERT_EQ(FormatFixed1(value, 5, "."), FormatFixed1FromDigits(value, 5, "."))
                     << static_cast<double>(value) << " step " << step;
-                value = std::nextafter(value, sign * 1e30L);
+                value = nextafter(value, sign * 1e30L);
             }
         }
     }
     Xoshiro256Source generator(8);
     for (int k = 0; k < 100000; ++k) {
-        const Extended value = std::ldexp(static_cast<Extended>(generator.next() >> 32U),
-                                          -static_cast<int>(generator.draw(40)))
+        const Extended value = ldexp(static_cast<Extended>(generator.next() >> 32U),
+                                     -static_cast<int>(generator.draw(40)))
             * (k % 2 == 0 ? 1 : -1);
         ASSERT_EQ(FormatFixed1(value, 0, ","), FormatFixed1FromDigits(value, 0, ","))
             << static_cast<double>(value);
@@ -151,7 +156,7 @@ TEST(FormatFixed1Test, IgnoresTheCLibrarysLocale)
 
     // Values that only the digit path settles: far from the fast path's range, and a
     // hair below a half.
-    const Extended belowHalf = std::nextafter(12.35L, 0.0L);
+    const Extended belowHalf = nextafter(Extended{12.35L}, Extended{0});
     const std::string huge = FormatFixed1FromDigits(1e20L, 5, ".");
     const std::string tie = FormatFixed1FromDigits(belowHalf, 5, ".");
     const std::string viaFast = FormatFixed1(belowHalf, 5, ".");
