@@ -12,6 +12,7 @@
 //   MouseDrag       its zoom and pan rules, on PlotGeometry (plot area and value mapping)
 //   ChartMenu, RightClick   the context menu, and which right clicks open it (those that
 //                   do not drag)
+//   ChartImages.cpp the chart as a bitmap and as SVG, for the window to copy and save
 //   AxisTicks, AxisLabelFormat   where an axis's labels go, and their texts
 //   ChartLayout, ChartTexts, ChartBackground   place, measure and paint everything but
 //                   the lines
@@ -38,7 +39,9 @@
 #include "MouseDrag.h"
 #include "RightClick.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -149,6 +152,12 @@ public:
     const ChartMenu& contextMenu() const { return menu_; }
     // Opens the menu at `at` (widget pixels) and returns at once.
     void showContextMenu(QPoint at);
+
+    // The chart as it shows now, in device pixels of its screen (ChartImages.cpp).
+    QImage image();
+    // The chart as SVG: the same layout in widget pixels, its lines as paths and its
+    // texts as text.
+    QByteArray svg();
 
     QSize sizeHint() const override { return {568, 377}; }
 
