@@ -6,14 +6,19 @@
 #include "DecimalSeparator.h"
 #include "RandomSource.h"
 #include "ResultsCsv.h"
+#include "ResultsExport.h"
+#include "ResultsJson.h"
 #include "ResultsText.h"
 #include "TChart.h"
 #include "TForm1.h"
 #include "TSpinEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -105,6 +110,38 @@ private Q_SLOTS:
         // A new session started the same way shows the same charts again.
         TForm1 again;
         QCOMPARE(csv(windowRun(again, settings)), csv(first));
+    }
+
+    void savedValuesAreTheBatchs_data() { sameCsvAsTheBatch_data(); }
+
+    // What Save Values… writes, CSV and JSON, is the batch's output byte for byte.
+    void savedValuesAreTheBatchs()
+    {
+        QFETCH(int, deckSize);
+        QFETCH(int, shuffles);
+        QFETCH(bool, reset);
+        const Settings settings{deckSize, shuffles, reset};
+        const GeneratorState start = SeededState(99);
+        FixProgramStart(start);
+        TForm1 form;
+        windowRun(form, settings);
+        const RunResults batch = batchRun(settings, start);
+
+        QTemporaryDir dir;
+        for (const QString name : {"v.csv", "v.json"}) {
+            form.Exports().setAskSaveName([&](QWidget*, const ResultsExport::SaveQuestion&) {
+                return ResultsExport::SaveAnswer{dir.filePath(name), {}};
+            });
+            form.Chart1->contextMenu().saveValues()->trigger();
+            QFile saved(dir.filePath(name));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            std::string expected;
+            if (name.endsWith(".csv"))
+                WriteCsv(expected, batch);
+            else
+                WriteJson(expected, batch);
+            QCOMPARE(QString::fromUtf8(saved.readAll()), QString::fromStdString(expected));
+        }
     }
 
     // The text form's first three lines are the window's three status texts.

@@ -28,9 +28,9 @@ void ChartAccessible::install()
     Q_UNUSED(installed);
 }
 
-const TChart* ChartAccessible::chart() const
+TChart* ChartAccessible::chart() const
 {
-    return static_cast<const TChart*>(widget());
+    return static_cast<TChart*>(widget());
 }
 
 QString ChartAccessible::text(QAccessible::Text type) const
@@ -45,4 +45,19 @@ QString ChartAccessible::text(QAccessible::Text type) const
     default:
         return QAccessibleWidget::text(type);
     }
+}
+
+QStringList ChartAccessible::actionNames() const
+{
+    return QAccessibleWidget::actionNames() << showMenuAction();
+}
+
+void ChartAccessible::doAction(const QString& actionName)
+{
+    if (actionName == showMenuAction()) {
+        if (widget()->isEnabled())
+            chart()->showContextMenu(widget()->rect().center());
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
 }

@@ -5,7 +5,8 @@
 class TChart;
 
 // What a screen reader finds of the chart: a chart named by its title, whose description
-// is its lines' current values as text, built only when a reader asks for it.
+// is its lines' current values as text, built only when a reader asks for it, and whose
+// "show menu" action opens its context menu.
 class ChartAccessible : public QAccessibleWidget {
 public:
     explicit ChartAccessible(TChart* chart);
@@ -14,7 +15,9 @@ public:
     static void install();
 
     QString text(QAccessible::Text type) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
 
 private:
-    const TChart* chart() const;
+    TChart* chart() const;
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 
 using namespace chart_metrics;
 
@@ -111,4 +112,26 @@ void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QP
     if (inside == PlotInside::Painted)
         paintGrid(painter, layout, face);
     paintAxes(painter, layout, texts);
+}
+
+void paintChartGridStrokes(QPainter& painter, const ChartLayout& layout)
+{
+    const PlotRect& plot = layout.plot;
+    if (plot.isEmpty())
+        return;
+    // One pixel on, one off, starting off, as in dottedStrip; through pixel centres.
+    QPen dots(kGridColor, 1.0);
+    dots.setCapStyle(Qt::FlatCap);
+    dots.setDashPattern({1.0, 1.0});
+    dots.setDashOffset(1.0);
+    painter.save();
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    for (const AxisMark& mark : layout.leftMarks)
+        if (mark.pixel > plot.top && mark.pixel < plot.bottom)
+            painter.drawLine(QLineF(plot.left + 1, mark.pixel + 0.5, plot.right, mark.pixel + 0.5));
+    for (const AxisMark& mark : layout.bottomMarks)
+        if (mark.pixel > plot.left && mark.pixel < plot.right)
+            painter.drawLine(QLineF(mark.pixel + 0.5, plot.top + 1, mark.pixel + 0.5, plot.bottom));
+    painter.restore();
 }

@@ -16,3 +16,8 @@ enum class PlotInside {
 // axes with their tick marks, labels and grid lines.
 void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QPalette& palette,
                           ChartTexts& texts, PlotInside inside = PlotInside::Painted);
+
+// The plot area's grid lines, for a picture to be scaled (SVG): dotted strokes on every
+// other pixel, as the pixel strips that paintChartBackground copies have them, rather
+// than images of those strips. Paint after paintChartBackground with PlotInside::Left.
+void paintChartGridStrokes(QPainter& painter, const ChartLayout& layout);

@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QPen>
 
 #include <algorithm>
 #include <cstdint>
@@ -271,4 +273,33 @@ QRegion ChartPicture::paint(QPainter& painter, const QRegion& region, QSize size
         painter.drawImage(QRectF(area), image_,
                           QRectF(area.topLeft() * dpr - origin, QSizeF(area.size()) * dpr));
     return rest;
+}
+
+void ChartPicture::paintScalable(QPainter& painter, QSize size, const QPalette& palette)
+{
+    const ChartLayout& current = layout(size);
+    paintChartBackground(painter, current, palette, texts_, PlotInside::Left);
+    paintChartGridStrokes(painter, current);
+    if (current.plot.isEmpty())
+        return;
+    const PlotMapping mapping(current.plot, model_.bottomRange(), model_.leftRange());
+    LineProjection projection; // projection_ serves the kept picture's next repaint
+    painter.setBrush(Qt::NoBrush);
+    for (const SeriesData& line : model_.series()) {
+        projection.project(line, mapping);
+        const std::vector<PlotPoint>& points = projection.points();
+        for (const LineRun& run : projection.runs()) {
+            QPainterPath path;
+            // Through the centres of the pixels the screen lights for the points.
+            path.moveTo(points[run.begin].x + 0.5, points[run.begin].y + 0.5);
+            for (std::size_t i = run.begin + 1; i < run.end; ++i)
+                path.lineTo(points[i].x + 0.5, points[i].y + 0.5);
+            if (run.end - run.begin == 1) // a point alone: the pen's square, as on screen
+                path.lineTo(points[run.begin].x + 0.5, points[run.begin].y + 0.5);
+            QPen pen(QColor::fromRgb(run.color), 1.0);
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.strokePath(path, pen);
+        }
+    }
 }

@@ -72,6 +72,11 @@ public:
     QRegion paint(QPainter& painter, const QRegion& region, QSize size, qreal dpr,
                   const QPalette& palette);
 
+    // The whole chart for a picture to be scaled (SVG), in widget pixels: the same layout,
+    // its lines as strokes through their points and its texts as text. Leaves the kept
+    // picture and what is asked for alone.
+    void paintScalable(QPainter& painter, QSize size, const QPalette& palette);
+
     // Where everything goes in a widget of `size`, as the axes now stand.
     const ChartLayout& layout(QSize size) const;
 

@@ -6,11 +6,15 @@
 #include "PointerReadout.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <stdexcept>
@@ -90,6 +94,21 @@ TChart::TChart(QWidget* parent)
     accessibleNotice_.setSingleShot(true);
     accessibleNotice_.setInterval(AccessibleNoticeInterval);
     connect(&accessibleNotice_, &QTimer::timeout, this, &TChart::sendAccessibleNotice);
+
+    connect(menu_.undoZoom(), &QAction::triggered, this, &TChart::undoZoom);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setEnabled(false);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            // Where the pointer is, as a right click there would; the chart's middle
+            // should the pointer have gone since.
+            const QPoint pointer = mapFromGlobal(QCursor::pos());
+            showContextMenu(rect().contains(pointer) ? pointer : rect().center());
+        });
+        menuKeys_.push_back(shortcut);
+    }
 }
 
 TChart::~TChart() = default;
@@ -162,6 +181,11 @@ void TChart::undoZoom()
 {
     if (model_.undoZoom())
         askRepaint(picture_.everythingChanged());
+}
+
+void TChart::showContextMenu(QPoint at)
+{
+    menu_.popup(mapToGlobal(at), isZoomed());
 }
 
 QRect TChart::plotArea() const
@@ -282,15 +306,34 @@ void TChart::applyDrag(DragEffect effect)
 
 void TChart::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton)
+        rightClick_.press(pixelAt(event));
     applyDrag(drag_.press(dragButton(event->button()), pixelAt(event), layout().plot));
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event)
 {
+    rightClick_.move(pixelAt(event));
     applyDrag(drag_.move(pixelAt(event), layout().plot));
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)
 {
     applyDrag(drag_.release(dragButton(event->button()), pixelAt(event), layout().plot));
+    if (event->button() == Qt::RightButton && rightClick_.release(pixelAt(event)))
+        showContextMenu(event->position().toPoint());
+}
+
+void TChart::enterEvent(QEnterEvent* event)
+{
+    for (QShortcut* keys : menuKeys_)
+        keys->setEnabled(true);
+    QWidget::enterEvent(event);
+}
+
+void TChart::leaveEvent(QEvent* event)
+{
+    for (QShortcut* keys : menuKeys_)
+        keys->setEnabled(false);
+    QWidget::leaveEvent(event);
 }

@@ -10,6 +10,9 @@
 //                   each change with the pixels to repaint
 //   ChartModel      the lines and axes, free of Qt, on SeriesData (one line) and ChartAxis
 //   MouseDrag       its zoom and pan rules, on PlotGeometry (plot area and value mapping)
+//   ChartMenu, RightClick   the context menu, and which right clicks open it (those that
+//                   do not drag)
+//   ChartImages.cpp the chart as a bitmap and as SVG, for the window to copy and save
 //   AxisTicks, AxisLabelFormat   where an axis's labels go, and their texts
 //   ChartLayout, ChartTexts, ChartBackground   place, measure and paint everything but
 //                   the lines
@@ -29,18 +32,24 @@
 // out to have moved after all, it answers with the rest, which follows in a second paint.
 
 #include "ChartLayout.h"
+#include "ChartMenu.h"
 #include "ChartModel.h"
 #include "ChartPicture.h"
 #include "LiveToolTip.h"
 #include "MouseDrag.h"
+#include "RightClick.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+
+class QShortcut;
 
 #include <chrono>
 #include <cstddef>
@@ -137,6 +146,19 @@ public:
     // nearest to it and the lines' values there; empty where it shows none.
     QString readoutText(QPoint at) const;
 
+    // The context menu, opened by a right click that does not drag, by the Menu key and
+    // Shift+F10 while the pointer is over the chart, and by a screen reader's "show menu"
+    // action. The window connects its copy and save actions and may add its own items.
+    const ChartMenu& contextMenu() const { return menu_; }
+    // Opens the menu at `at` (widget pixels) and returns at once.
+    void showContextMenu(QPoint at);
+
+    // The chart as it shows now, in device pixels of its screen (ChartImages.cpp).
+    QImage image();
+    // The chart as SVG: the same layout in widget pixels, its lines as paths and its
+    // texts as text.
+    QByteArray svg();
+
     QSize sizeHint() const override { return {568, 377}; }
 
 protected:
@@ -145,6 +167,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     friend class TLineSeries;
@@ -160,6 +184,7 @@ private:
 
     ChartModel model_;
     MouseDrag drag_{model_};
+    RightClick rightClick_;
     std::vector<std::unique_ptr<TLineSeries>> lines_;
     QStringList title_;
     ChartPicture picture_{model_, title_, font()};
@@ -168,6 +193,11 @@ private:
     std::optional<double> readoutReference_;
     // The readout as a tooltip, following the lines while the pointer rests.
     LiveToolTip readout_;
+
+    ChartMenu menu_{this};
+    // The Menu key and Shift+F10, taken from the focused control only while the pointer
+    // is over the chart.
+    std::vector<QShortcut*> menuKeys_;
 
     // Runs while a changed description waits to be announced to a reader, if any.
     QTimer accessibleNotice_;

@@ -39,6 +39,8 @@ public:
     void show(const PassFigures& figures);
     // When the run has ended: the description catches up with its last pass.
     void runEnded();
+    // The latest pass's figures; none before the first pass.
+    const std::optional<PassFigures>& figures() const { return figures_; }
     // The text of the latest pass's figure; empty before the first pass.
     QString text();
 

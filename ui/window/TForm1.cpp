@@ -4,6 +4,7 @@
 #include "CreditLineAddress.h"
 #include "DecimalSeparator.h"
 #include "RandomSource.h"
+#include "ResultsExport.h"
 #include "SignificanceFigure.h"
 #include "TChart.h"
 #include "TSpinEdit.h"
@@ -36,6 +37,7 @@ TForm1::TForm1(QWidget* parent)
     LoadFormDescription();
     NameControlsForScreenReaders();
     significance_ = std::make_unique<SignificanceFigure>(VarLbl);
+    ConnectExports();
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;
@@ -71,6 +73,8 @@ void TForm1::StartBtnClick()
     if (running_)
         return;
     const QScopedValueRollback<bool> running(running_, true);
+    shufflesAsked_ = SpinEdit2->Value();
+    resetAtStart_ = ResetBox->isChecked();
     try {
         const std::string separator = DecimalSeparator();
         significance_->setSeparator(separator);

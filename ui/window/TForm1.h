@@ -16,6 +16,9 @@
 //   SignificanceFigure       the variance text's tooltip and accessible description, the
 //                            core's significance figure of the latest pass.
 //   WindowFonts              the window's font and the credit line's font.
+//   ResultsExport            the chart menu's copy and save actions, and ShownResults.cpp
+//                            the run they export, as the window shows it; ExportTarget
+//                            the file's name and kind.
 // widgets/: small widgets
 //   TMemo                    the explanatory text box; pastes and drops take only text.
 //   TStaticText              the clickable credit line.
@@ -31,6 +34,7 @@
 #include "ExperimentRun.h"
 #include "ExperimentView.h"
 #include "NumberLabel.h"
+#include "RunResults.h"
 
 #include <QWidget>
 
@@ -45,6 +49,7 @@ class QListWidget;
 class QPushButton;
 class QResizeEvent;
 class QShowEvent;
+class ResultsExport;
 class SignificanceFigure;
 class TChart;
 class TMemo;
@@ -88,6 +93,12 @@ public:
     // True from a Start click until its run has returned.
     bool isRunning() const { return running_; }
 
+    // The run as the window shows it now: the chart's lines, the latest pass's figures,
+    // and what repeats it (ShownResults.cpp).
+    RunResults ShownResults() const;
+    // The chart menu's copy and save actions.
+    ResultsExport& Exports() { return *exports_; }
+
 public Q_SLOTS:
     void FormCreate();
     void StartBtnClick();
@@ -107,6 +118,7 @@ private:
     void LoadFormDescription();
     void NameControlsForScreenReaders();
     void placeCreditLine();
+    void ConnectExports();
 
     // ExperimentView: what a run asks of the window.
     std::int32_t deckSize() override;
@@ -135,6 +147,11 @@ private:
     std::unique_ptr<SignificanceFigure> significance_;
     bool running_ = false;
     bool centred_ = false;
+    // The shuffles asked and the reset option as the latest run started with them.
+    std::int32_t shufflesAsked_ = 0;
+    bool resetAtStart_ = true;
+    // Owned by the window, as its child.
+    ResultsExport* exports_ = nullptr;
 };
 
 // The program's one window, set by the program entry.

@@ -1,0 +1,36 @@
+#include "RightClick.h"
+
+#include "MouseDrag.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool beyondThreshold(PixelPoint from, PixelPoint to)
+{
+    return std::abs(to.x - from.x) > MouseDrag::kZoomThreshold
+        || std::abs(to.y - from.y) > MouseDrag::kZoomThreshold;
+}
+
+} // namespace
+
+void RightClick::press(PixelPoint at)
+{
+    start_ = at;
+    strayed_ = false;
+}
+
+void RightClick::move(PixelPoint to)
+{
+    if (start_ && beyondThreshold(*start_, to))
+        strayed_ = true;
+}
+
+bool RightClick::release(PixelPoint at)
+{
+    if (!start_)
+        return false;
+    const bool click = !strayed_ && !beyondThreshold(*start_, at);
+    start_.reset();
+    return click;
+}
