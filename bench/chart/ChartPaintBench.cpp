@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kDeck = 52;
+constexpr int Deck = 52;
 
 class WindowChart {
 public:
@@ -36,7 +36,7 @@ public:
         chart_.show();
         while (!chart_.windowHandle()->isExposed())
             QCoreApplication::processEvents();
-        midRunPass(kDeck);
+        midRunPass(Deck);
         eventTurn();
     }
 
@@ -90,7 +90,7 @@ void passPicture(benchmark::State& state)
 {
     WindowChart chart;
     for (auto _ : state) {
-        chart.midRunPass(kDeck);
+        chart.midRunPass(Deck);
         WindowChart::eventTurn();
     }
 }
@@ -100,7 +100,7 @@ void firstPassPicture(benchmark::State& state)
     WindowChart chart;
     int round = 0;
     for (auto _ : state) {
-        chart.firstPass(kDeck, ++round);
+        chart.firstPass(Deck, ++round);
         WindowChart::eventTurn();
     }
 }
@@ -111,7 +111,7 @@ void picturePerAxesChange(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         // A new Start with another deck size: both axes change.
-        const int n = ++round % 2 ? kDeck - 1 : kDeck;
+        const int n = ++round % 2 ? Deck - 1 : Deck;
         chart.setMaximum(n);
         chart.midRunPass(n);
         WindowChart::eventTurn();

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kChartTimeout{20000};
+constexpr std::chrono::milliseconds ChartTimeout{20000};
 
 void timeFirstPaint(benchmark::State& state, const std::string& program,
                     const ChartRectangle& chart)
@@ -53,7 +53,7 @@ void timeFirstPaint(benchmark::State& state, const std::string& program,
             state.SkipWithError(child.error().c_str());
             return;
         }
-        const auto painted = watch.waitForChart(child, kChartTimeout);
+        const auto painted = watch.waitForChart(child, ChartTimeout);
         if (!painted) {
             const std::string error = watch.error();
             child.end();

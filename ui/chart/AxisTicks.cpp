@@ -33,13 +33,13 @@ AxisTicks AxisTicks::choose(AxisRange range, double pixels, double minimumSpacin
 
     // A hair of slack, so that an end that is a multiple of the step (0.2 for a step of
     // 0.05, say) is not lost to rounding in the division.
-    constexpr double kSlack = 1e-9;
-    const double first = std::ceil(range.minimum / step - kSlack);
-    const double last = std::floor(range.maximum / step + kSlack);
+    constexpr double Slack = 1e-9;
+    const double first = std::ceil(range.minimum / step - Slack);
+    const double last = std::floor(range.maximum / step + Slack);
     if (!std::isfinite(first) || !std::isfinite(last))
         return ticks;
     ticks.step_ = step;
-    for (double k = first; k <= last && ticks.values_.size() < kMaximumCount; ++k)
+    for (double k = first; k <= last && ticks.values_.size() < MaximumCount; ++k)
         ticks.values_.push_back(k * step + 0.0); // + 0.0 turns -0 into 0
     return ticks;
 }

@@ -12,7 +12,7 @@
 // chart's data (deck positions, card values) reads best that way.
 class AxisTicks {
 public:
-    static constexpr int kMaximumCount = 1000;
+    static constexpr int MaximumCount = 1000;
 
     // No ticks for a non-finite range or an axis without pixels; one for a collapsed range.
     static AxisTicks choose(AxisRange range, double pixels, double minimumSpacing);

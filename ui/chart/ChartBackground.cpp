@@ -16,8 +16,8 @@ using namespace chart_metrics;
 
 namespace {
 
-const QColor kTitleColor(0, 0, 255);
-const QColor kGridColor(128, 128, 128);
+const QColor TitleColor(0, 0, 255);
+const QColor GridColor(128, 128, 128);
 
 void hline(QPainter& painter, int x1, int x2, int y, const QColor& color)
 {
@@ -44,14 +44,14 @@ QImage dottedStrip(int length, bool across, const QColor& background)
     QImage strip(across ? QSize(length, 1) : QSize(1, length), QImage::Format_RGB32);
     strip.fill(background);
     for (int i = 1; i < length; i += 2)
-        strip.setPixel(across ? QPoint(i, 0) : QPoint(0, i), kGridColor.rgb());
+        strip.setPixel(across ? QPoint(i, 0) : QPoint(0, i), GridColor.rgb());
     return strip;
 }
 
 void paintLegend(QPainter& painter, const ChartLayout& layout, ChartTexts& texts)
 {
     const QRect box = layout.legendBox;
-    painter.fillRect(box.translated(kLegendShadow, kLegendShadow), Qt::black);
+    painter.fillRect(box.translated(LegendShadow, LegendShadow), Qt::black);
     painter.fillRect(box, Qt::white);
     frame(painter, box, Qt::black, Qt::black);
     painter.setPen(Qt::black);
@@ -80,11 +80,11 @@ void paintAxes(QPainter& painter, const ChartLayout& layout, ChartTexts& texts)
     const PlotRect& plot = layout.plot;
     painter.setPen(Qt::black);
     for (const AxisMark& mark : layout.leftMarks) {
-        hline(painter, plot.left - kTickLength, plot.left - 1, mark.pixel, Qt::black);
+        hline(painter, plot.left - TickLength, plot.left - 1, mark.pixel, Qt::black);
         texts.draw(painter, mark.label.rect.topLeft(), mark.label.text);
     }
     for (const AxisMark& mark : layout.bottomMarks) {
-        vline(painter, mark.pixel, plot.bottom + 1, plot.bottom + kTickLength, Qt::black);
+        vline(painter, mark.pixel, plot.bottom + 1, plot.bottom + TickLength, Qt::black);
         texts.draw(painter, mark.label.rect.topLeft(), mark.label.text);
     }
 }
@@ -99,7 +99,7 @@ void paintChartBackground(QPainter& painter, const ChartLayout& layout, const QP
     painter.fillRect(layout.bounds, face);
     frame(painter, layout.bounds, palette.color(QPalette::Light), palette.color(QPalette::Dark));
 
-    painter.setPen(kTitleColor);
+    painter.setPen(TitleColor);
     for (const ChartText& line : layout.titleLines)
         texts.draw(painter, line.rect.topLeft(), line.text);
 
@@ -120,7 +120,7 @@ void paintChartGridStrokes(QPainter& painter, const ChartLayout& layout)
     if (plot.isEmpty())
         return;
     // One pixel on, one off, starting off, as in dottedStrip; through pixel centres.
-    QPen dots(kGridColor, 1.0);
+    QPen dots(GridColor, 1.0);
     dots.setCapStyle(Qt::FlatCap);
     dots.setDashPattern({1.0, 1.0});
     dots.setDashOffset(1.0);

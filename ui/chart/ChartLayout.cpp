@@ -12,12 +12,12 @@ using namespace chart_metrics;
 
 namespace {
 
-constexpr int kLegendPadding = 6;
-constexpr int kLegendStroke = 16;
-constexpr int kLegendStrokeGap = 4;
-constexpr int kLegendEntryGap = 12;
-constexpr int kLegendGap = 8; // between the bottom axis labels and the legend
-constexpr int kBottomLabelGap = 10; // at least this much space between bottom labels
+constexpr int LegendPadding = 6;
+constexpr int LegendStroke = 16;
+constexpr int LegendStrokeGap = 4;
+constexpr int LegendEntryGap = 12;
+constexpr int LegendGap = 8; // between the bottom axis labels and the legend
+constexpr int BottomLabelGap = 10; // at least this much space between bottom labels
 
 class LabelMaker {
 public:
@@ -69,15 +69,14 @@ std::vector<AxisMark> bottomMarks(const ChartLayoutInput& input, const PlotRect&
 {
     const PlotMapping mapping(plot, input.bottom, input.left);
     const AxisTicks ticks = AxisTicks::choose(input.bottom, plot.right - plot.left,
-                                              labelWidth + kBottomLabelGap);
+                                              labelWidth + BottomLabelGap);
     std::vector<AxisMark> marks;
     for (double value : ticks.values()) {
         const int x = static_cast<int>(std::lround(mapping.pixelX(value)));
         const QString text = labels.text(value);
         const int w = labels.width(text);
         marks.push_back(
-            {x,
-             {text, QRect(x - w / 2, plot.bottom + kTickLength + kLabelGap, w, labels.height())}});
+            {x, {text, QRect(x - w / 2, plot.bottom + TickLength + LabelGap, w, labels.height())}});
     }
     return marks;
 }
@@ -102,7 +101,7 @@ ChartLayout layoutChart(const ChartLayoutInput& input)
     ChartLayout layout;
     layout.bounds = QRect(QPoint(0, 0), input.size);
 
-    int y = kMargin;
+    int y = Margin;
     for (const QString& line : input.title) {
         layout.titleLines.push_back(centredLine(line, width, y, labels));
         y += lineHeight;
@@ -110,31 +109,31 @@ ChartLayout layoutChart(const ChartLayoutInput& input)
     const int titleBottom = y;
 
     // The legend: one entry per line, side by side, in a box centred at the bottom.
-    int legendWidth = 2 * kLegendPadding;
+    int legendWidth = 2 * LegendPadding;
     if (input.series) {
         for (const SeriesData& line : *input.series) {
-            if (legendWidth > 2 * kLegendPadding)
-                legendWidth += kLegendEntryGap;
-            legendWidth += kLegendStroke + kLegendStrokeGap
+            if (legendWidth > 2 * LegendPadding)
+                legendWidth += LegendEntryGap;
+            legendWidth += LegendStroke + LegendStrokeGap
                 + labels.width(QString::fromStdString(line.title()));
         }
     }
-    const int legendHeight = lineHeight + kLegendPadding;
-    layout.legendBox = QRect(std::max(kMargin, (width - legendWidth) / 2),
-                             height - kMargin - kLegendShadow - legendHeight, legendWidth,
+    const int legendHeight = lineHeight + LegendPadding;
+    layout.legendBox = QRect(std::max(Margin, (width - legendWidth) / 2),
+                             height - Margin - LegendShadow - legendHeight, legendWidth,
                              legendHeight);
     if (input.series) {
-        int x = layout.legendBox.left() + kLegendPadding;
-        const int textTop = layout.legendBox.top() + kLegendPadding / 2;
+        int x = layout.legendBox.left() + LegendPadding;
+        const int textTop = layout.legendBox.top() + LegendPadding / 2;
         const int strokeY = textTop + lineHeight / 2;
         for (const SeriesData& line : *input.series) {
             const QString title = QString::fromStdString(line.title());
             LegendEntry entry;
             entry.color = QColor::fromRgb(line.color());
-            entry.stroke = QLine(x, strokeY, x + kLegendStroke - 1, strokeY);
-            x += kLegendStroke + kLegendStrokeGap;
+            entry.stroke = QLine(x, strokeY, x + LegendStroke - 1, strokeY);
+            x += LegendStroke + LegendStrokeGap;
             entry.title = {title, QRect(x, textTop, labels.width(title), lineHeight)};
-            x += entry.title.rect.width() + kLegendEntryGap;
+            x += entry.title.rect.width() + LegendEntryGap;
             layout.legendEntries.push_back(entry);
         }
     }
@@ -142,16 +141,16 @@ ChartLayout layoutChart(const ChartLayoutInput& input)
     // The plot area: its vertical extent first, which sets the left labels and so its
     // left edge; the right edge leaves room for half the last bottom label.
     PlotRect& plot = layout.plot;
-    plot.top = titleBottom + std::max(kMargin, lineHeight / 2 + kLabelGap);
-    plot.bottom = layout.legendBox.top() - kLegendGap - lineHeight - kLabelGap - kTickLength;
+    plot.top = titleBottom + std::max(Margin, lineHeight / 2 + LabelGap);
+    plot.bottom = layout.legendBox.top() - LegendGap - lineHeight - LabelGap - TickLength;
     layout.leftMarks = leftMarks(input, plot, labels);
-    plot.left = kMargin + widestLabel(layout.leftMarks) + kLabelGap + kTickLength;
+    plot.left = Margin + widestLabel(layout.leftMarks) + LabelGap + TickLength;
     for (AxisMark& mark : layout.leftMarks)
-        mark.label.rect.moveRight(plot.left - kTickLength - kLabelGap - 1);
+        mark.label.rect.moveRight(plot.left - TickLength - LabelGap - 1);
 
     const int endLabelWidth = std::max(labels.width(labels.text(input.bottom.minimum)),
                                        labels.width(labels.text(input.bottom.maximum)));
-    plot.right = width - 1 - kMargin - endLabelWidth / 2;
+    plot.right = width - 1 - Margin - endLabelWidth / 2;
     layout.bottomMarks = bottomMarks(input, plot, labels, endLabelWidth);
     // Labels between the ends can be wider (more decimals); space them by the widest.
     if (const int widest = widestLabel(layout.bottomMarks); widest > endLabelWidth)

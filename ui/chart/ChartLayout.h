@@ -65,8 +65,8 @@ ChartLayout layoutChart(const ChartLayoutInput& input);
 
 // Lengths the layout and the painting share, in pixels.
 namespace chart_metrics {
-inline constexpr int kMargin = 8;
-inline constexpr int kTickLength = 4;
-inline constexpr int kLabelGap = 2;
-inline constexpr int kLegendShadow = 3;
+inline constexpr int Margin = 8;
+inline constexpr int TickLength = 4;
+inline constexpr int LabelGap = 2;
+inline constexpr int LegendShadow = 3;
 } // namespace chart_metrics

@@ -13,7 +13,7 @@ const ChartTexts::Entry& ChartTexts::entry(const QString& text)
 {
     if (const auto found = entries_.constFind(text); found != entries_.constEnd())
         return *found;
-    if (entries_.size() >= kMaximumEntries)
+    if (entries_.size() >= MaximumEntries)
         entries_.clear();
     Entry made;
     made.layout.setText(text);

@@ -25,7 +25,7 @@ public:
 
 private:
     // Zooming can make labels without end; beyond this many texts, start afresh.
-    static constexpr qsizetype kMaximumEntries = 512;
+    static constexpr qsizetype MaximumEntries = 512;
 
     struct Entry {
         QStaticText layout;

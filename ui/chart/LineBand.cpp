@@ -7,12 +7,12 @@ namespace {
 
 // Beyond this distance from the plot area the clipped end of a segment may be off by
 // more than a fraction of a pixel (doubles keep some 16 digits).
-constexpr double kFar = 1e12;
+constexpr double Far = 1e12;
 
 // A clipped end can come out a hair before the plot area's left or top edge and fall in
 // the pixel before it; half a pixel stands for that hair. After the right or bottom edge
 // it stays in the edge's own pixel.
-constexpr double kClipSlack = 0.5;
+constexpr double ClipSlack = 0.5;
 
 } // namespace
 
@@ -21,11 +21,11 @@ void LineBand::add(PlotPoint point, const PlotRect& plot)
     // An empty plot area shows no line, and would leave clamp below without a range.
     if (plot.isEmpty() || !std::isfinite(point.x) || !std::isfinite(point.y))
         return;
-    if (point.x < plot.left - kFar || point.x > plot.right + kFar || point.y < plot.top - kFar
-        || point.y > plot.bottom + kFar)
+    if (point.x < plot.left - Far || point.x > plot.right + Far || point.y < plot.top - Far
+        || point.y > plot.bottom + Far)
         wild_ = true;
-    const double x = std::clamp(point.x, plot.left - kClipSlack, static_cast<double>(plot.right));
-    const double y = std::clamp(point.y, plot.top - kClipSlack, static_cast<double>(plot.bottom));
+    const double x = std::clamp(point.x, plot.left - ClipSlack, static_cast<double>(plot.right));
+    const double y = std::clamp(point.y, plot.top - ClipSlack, static_cast<double>(plot.bottom));
     left_ = std::min(left_, x);
     right_ = std::max(right_, x);
     top_ = std::min(top_, y);

@@ -54,11 +54,11 @@ void drawSegment(Pen& pen, PlotPoint from, PlotPoint to)
     const int x1 = pixelOf(to.x, pen.buffer.width);
     const int y1 = pixelOf(to.y, pen.buffer.height);
     const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    constexpr std::int64_t kOne = std::int64_t{1} << 32;
-    std::int64_t x = x0 * kOne + kOne / 2;
-    std::int64_t y = y0 * kOne + kOne / 2;
-    const std::int64_t stepX = steps == 0 ? 0 : (x1 - x0) * kOne / steps;
-    const std::int64_t stepY = steps == 0 ? 0 : (y1 - y0) * kOne / steps;
+    constexpr std::int64_t One = std::int64_t{1} << 32;
+    std::int64_t x = x0 * One + One / 2;
+    std::int64_t y = y0 * One + One / 2;
+    const std::int64_t stepX = steps == 0 ? 0 : (x1 - x0) * One / steps;
+    const std::int64_t stepY = steps == 0 ? 0 : (y1 - y0) * One / steps;
     for (int i = 0; i <= steps; ++i, x += stepX, y += stepY)
         pen.plot(static_cast<int>(x >> 32), static_cast<int>(y >> 32));
 }

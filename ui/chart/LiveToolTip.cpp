@@ -45,8 +45,9 @@ void LiveToolTip::show(QPoint at, QPoint globalAt)
 void LiveToolTip::scheduleRefresh()
 {
     // Through the timer even when due: the text is asked for once the pass is complete.
-    const qint64 wait = kInterval - sinceShown_.elapsed();
-    refresh_.start(static_cast<int>(std::clamp<qint64>(wait, 0, kInterval)));
+    const std::chrono::milliseconds wait = Interval
+        - std::chrono::milliseconds(sinceShown_.elapsed());
+    refresh_.start(std::clamp(wait, std::chrono::milliseconds::zero(), Interval));
 }
 
 void LiveToolTip::refresh()

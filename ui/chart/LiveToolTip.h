@@ -7,18 +7,19 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
 
 // The tooltip of one widget, for a text that changes with every pass of a run: it comes
 // up as any tooltip does, from the widget's tooltip events, and while it is on screen it
-// follows the text, rewritten at most every kInterval milliseconds and always with the
+// follows the text, rewritten at most every Interval and always with the
 // latest text. Laying out and repainting the tooltip every pass would take longer than
 // the pass itself, and nobody reads faster.
 class LiveToolTip : public QObject {
 public:
-    static constexpr int kInterval = 50;
+    static constexpr std::chrono::milliseconds Interval{50};
 
     // `textAt` gives the text for a point of the widget, in its pixels; an empty text
     // shows no tooltip there. With `areaAt`, the tooltip goes when the pointer leaves the

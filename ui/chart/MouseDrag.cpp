@@ -73,7 +73,7 @@ DragEffect MouseDrag::finishZoom(PixelPoint at, const PlotRect& plot)
     mode_ = Mode::Idle;
     const int dx = at.x - start_.x;
     const int dy = at.y - start_.y;
-    if (std::abs(dx) <= kZoomThreshold || std::abs(dy) <= kZoomThreshold)
+    if (std::abs(dx) <= ZoomThreshold || std::abs(dy) <= ZoomThreshold)
         return DragEffect::Overlay;
     if (dx < 0 || dy < 0)
         return model_.undoZoom() ? DragEffect::Axes : DragEffect::Overlay;

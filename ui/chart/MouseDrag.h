@@ -31,7 +31,7 @@ enum class DragEffect {
 // and so the plot area itself.
 class MouseDrag {
 public:
-    static constexpr int kZoomThreshold = 16;
+    static constexpr int ZoomThreshold = 16;
 
     explicit MouseDrag(ChartModel& model)
         : model_(model)

@@ -46,8 +46,8 @@ PictureArea alignedPictureArea(PixelBox wanted, int width, int height, double sc
     if (wanted.right < 0 || wanted.bottom < 0 || wanted.left >= width || wanted.top >= height)
         return {};
     // Beyond this a device pixel no longer fits an int: no image could hold the area.
-    constexpr double kMostDevicePixels = 1 << 30;
-    if (width * scale > kMostDevicePixels || height * scale > kMostDevicePixels)
+    constexpr double MostDevicePixels = 1 << 30;
+    if (width * scale > MostDevicePixels || height * scale > MostDevicePixels)
         return {};
     const Span across = alignedSpan(wanted.left, wanted.right, width, scale);
     const Span down = alignedSpan(wanted.top, wanted.bottom, height, scale);

@@ -8,8 +8,8 @@ namespace {
 
 bool beyondThreshold(PixelPoint from, PixelPoint to)
 {
-    return std::abs(to.x - from.x) > MouseDrag::kZoomThreshold
-        || std::abs(to.y - from.y) > MouseDrag::kZoomThreshold;
+    return std::abs(to.x - from.x) > MouseDrag::ZoomThreshold
+        || std::abs(to.y - from.y) > MouseDrag::ZoomThreshold;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 // Whether a right button press and its release make a click, which opens the chart's
 // menu, rather than a drag, which pans: the pointer stays within the zoom threshold
-// (MouseDrag::kZoomThreshold) of where the button went down, both ways, all along.
+// (MouseDrag::ZoomThreshold) of where the button went down, both ways, all along.
 class RightClick {
 public:
     void press(PixelPoint at);

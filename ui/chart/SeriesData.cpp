@@ -22,5 +22,5 @@ int SeriesData::append(double y, std::string label, ChartColor color)
 
 ChartColor SeriesData::drawnColor(const ChartPoint& point) const
 {
-    return point.color == kLineColorMarker ? color_ : point.color;
+    return point.color == LineColorMarker ? color_ : point.color;
 }

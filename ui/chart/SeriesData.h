@@ -8,12 +8,12 @@
 using ChartColor = std::uint32_t;
 
 // A point carrying this marker is drawn in its line's own colour.
-inline constexpr ChartColor kLineColorMarker = 0x80000000u;
+inline constexpr ChartColor LineColorMarker = 0x80000000u;
 
 struct ChartPoint {
     double x = 0.0;
     double y = 0.0;
-    ChartColor color = kLineColorMarker;
+    ChartColor color = LineColorMarker;
     std::string label; // kept with the point; the chart draws no point labels
 };
 

@@ -59,7 +59,7 @@ class QShortcut;
 
 // A point added with this colour is drawn in its line's own colour.
 constexpr QRgb clTeeColor = 0x80000000;
-static_assert(clTeeColor == kLineColorMarker);
+static_assert(clTeeColor == LineColorMarker);
 
 class TChart;
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 struct TicksCase {
     const char* name;
@@ -74,7 +74,7 @@ TEST(AxisTicksEdges, TinySpanStepsByThousandths)
 TEST(AxisTicksEdges, NothingForUnusableAxes)
 {
     for (const auto& [range, pixels] :
-         {std::pair{AxisRange{0, kInf}, 300.0}, std::pair{AxisRange{kNaN, 5}, 300.0},
+         {std::pair{AxisRange{0, Inf}, 300.0}, std::pair{AxisRange{NaN, 5}, 300.0},
           std::pair{AxisRange{-1e308, 1e308}, 300.0}, std::pair{AxisRange{5, 1}, 300.0},
           std::pair{AxisRange{0, 52}, 0.0}, std::pair{AxisRange{0, 52}, -10.0}}) {
         EXPECT_TRUE(AxisTicks::choose(range, pixels, 15).values().empty())
@@ -85,7 +85,7 @@ TEST(AxisTicksEdges, NothingForUnusableAxes)
 TEST(AxisTicksEdges, CountStaysBoundedWithoutSpacing)
 {
     const AxisTicks ticks = AxisTicks::choose({0, 1e6}, 1e9, 0);
-    EXPECT_LE(ticks.values().size(), static_cast<std::size_t>(AxisTicks::kMaximumCount));
+    EXPECT_LE(ticks.values().size(), static_cast<std::size_t>(AxisTicks::MaximumCount));
 }
 
 } // namespace

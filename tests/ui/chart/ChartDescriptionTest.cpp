@@ -17,9 +17,9 @@ std::deque<SeriesData> twoLines(std::initializer_list<double> oldValues,
     lines.emplace_back("Old Shuffle", 0xffff0000u);
     lines.emplace_back("New Shuffle", 0xff008000u);
     for (const double y : oldValues)
-        lines[0].append(y, {}, kLineColorMarker);
+        lines[0].append(y, {}, LineColorMarker);
     for (const double y : newValues)
-        lines[1].append(y, {}, kLineColorMarker);
+        lines[1].append(y, {}, LineColorMarker);
     return lines;
 }
 

@@ -197,7 +197,7 @@ void ChartImagesTest::svgHasTheSameLayout()
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     QCOMPARE(boundsNear(drawn, qRgb(255, 0, 255)), QRect()); // every pixel painted
-    for (const QRgb colour : {qRgb(0, 0, 255), kRed, kGreen, kBlack}) {
+    for (const QRgb colour : {qRgb(0, 0, 255), Red, Green, Black}) {
         const QRect want = boundsNear(screen, colour);
         const QRect got = boundsNear(drawn, colour);
         QVERIFY(!want.isEmpty());

@@ -79,7 +79,7 @@ void ChartMenuTest::mouseGestures_data()
     QTest::addColumn<QPoint>("delta");
     QTest::addColumn<bool>("menu");
     QTest::addColumn<bool>("panned");
-    const int t = MouseDrag::kZoomThreshold;
+    const int t = MouseDrag::ZoomThreshold;
     QTest::newRow("right click in the plot area")
         << Qt::RightButton << QPoint() << QPoint() << true << false;
     QTest::newRow("right click on the title, outside the plot area")

@@ -12,20 +12,20 @@
 
 namespace {
 
-constexpr ChartColor kRed = 0xffff0000u;
-constexpr ChartColor kGreen = 0xff008000u;
+constexpr ChartColor Red = 0xffff0000u;
+constexpr ChartColor Green = 0xff008000u;
 
 // The chart as the window sets it up: "Old Shuffle" in red, then "New Shuffle" in green.
 class ChartModelTest : public ::testing::Test {
 protected:
     ChartModel model;
-    SeriesData& oldLine = model.addSeries("Old Shuffle", kRed);
-    SeriesData& newLine = model.addSeries("New Shuffle", kGreen);
+    SeriesData& oldLine = model.addSeries("Old Shuffle", Red);
+    SeriesData& newLine = model.addSeries("New Shuffle", Green);
 
     void fill(SeriesData& line, int count)
     {
         for (int j = 0; j < count; ++j)
-            line.append(j * 0.5, {}, kLineColorMarker);
+            line.append(j * 0.5, {}, LineColorMarker);
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(ChartModelTest, StartsWithFixedLeftAxisAndEmptyAutomaticBottomAxis)
     EXPECT_FALSE(model.zoomed());
     ASSERT_EQ(model.series().size(), 2u);
     EXPECT_EQ(model.series()[0].title(), "Old Shuffle");
-    EXPECT_EQ(model.series()[1].color(), kGreen);
+    EXPECT_EQ(model.series()[1].color(), Green);
 }
 
 struct BottomRangeCase {
@@ -85,20 +85,20 @@ TEST_F(ChartModelTest, BottomAxisFollowsClearAndRefill)
 
 TEST_F(ChartModelTest, AppendGivesIndexAndXFromCountAndKeepsValues)
 {
-    EXPECT_EQ(oldLine.append(3.25, "a", kLineColorMarker), 0);
+    EXPECT_EQ(oldLine.append(3.25, "a", LineColorMarker), 0);
     EXPECT_EQ(oldLine.append(-1.5, "", 0xff0000ffu), 1);
-    EXPECT_EQ(oldLine.append(7.0, "c", kLineColorMarker), 2);
+    EXPECT_EQ(oldLine.append(7.0, "c", LineColorMarker), 2);
     ASSERT_EQ(oldLine.count(), 3);
     const auto& points = oldLine.points();
     EXPECT_EQ(points[1].x, 1.0);
     EXPECT_EQ(points[1].y, -1.5);
     EXPECT_EQ(points[2].label, "c");
-    EXPECT_EQ(oldLine.drawnColor(points[0]), kRed); // the marker takes the line's colour
+    EXPECT_EQ(oldLine.drawnColor(points[0]), Red); // the marker takes the line's colour
     EXPECT_EQ(oldLine.drawnColor(points[1]), 0xff0000ffu); // an own colour is kept
 
     oldLine.clear();
     EXPECT_EQ(oldLine.count(), 0);
-    EXPECT_EQ(oldLine.append(9.0, {}, kLineColorMarker), 0);
+    EXPECT_EQ(oldLine.append(9.0, {}, LineColorMarker), 0);
     EXPECT_EQ(oldLine.points()[0].x, 0.0);
     EXPECT_EQ(newLine.count(), 0); // lines are independent
 }

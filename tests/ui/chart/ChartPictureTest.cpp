@@ -175,26 +175,26 @@ void ChartPictureTest::pictureOfRun()
     // Inside the bevel, whose light edge may be white too.
     const QRect below(2, plot.bottom() + 1, 564, 377 - plot.bottom() - 3);
     const QRect box = scan(
-                          image, [](QRgb p) { return p == kWhite; }, below)
+                          image, [](QRgb p) { return p == White; }, below)
                           .bounds;
     QVERIFY(!box.isEmpty());
     QVERIFY(box.top() > plot.bottom() + 10); // below the bottom axis labels
     QVERIFY(qAbs(box.center().x() - 284) <= 6);
     const int cx = box.center().x();
     const int cy = box.center().y();
-    QCOMPARE(image.pixel(box.left() - 1, cy), kBlack);
-    QCOMPARE(image.pixel(box.right() + 1, cy), kBlack);
-    QCOMPARE(image.pixel(cx, box.top() - 1), kBlack);
-    QCOMPARE(image.pixel(cx, box.bottom() + 1), kBlack);
-    QCOMPARE(image.pixel(cx, box.bottom() + 4), kBlack);
-    QCOMPARE(image.pixel(box.right() + 4, cy), kBlack);
+    QCOMPARE(image.pixel(box.left() - 1, cy), Black);
+    QCOMPARE(image.pixel(box.right() + 1, cy), Black);
+    QCOMPARE(image.pixel(cx, box.top() - 1), Black);
+    QCOMPARE(image.pixel(cx, box.bottom() + 1), Black);
+    QCOMPARE(image.pixel(cx, box.bottom() + 4), Black);
+    QCOMPARE(image.pixel(box.right() + 4, cy), Black);
     QCOMPARE(image.pixel(box.left(), box.bottom() + 4), face); // the shadow is offset
     // Both entries, old then new, each a stroke in its line's colour and black text.
     const QRect legend = box.adjusted(-1, -1, 1, 1);
     const ColourScan oldStroke = scan(
-        image, [](QRgb p) { return p == kRed; }, box);
+        image, [](QRgb p) { return p == Red; }, box);
     const ColourScan newStroke = scan(
-        image, [](QRgb p) { return p == kGreen; }, box);
+        image, [](QRgb p) { return p == Green; }, box);
     QVERIFY(oldStroke.count >= 10);
     QVERIFY(newStroke.count >= 10);
     QVERIFY(oldStroke.bounds.right() < newStroke.bounds.left());
@@ -204,8 +204,8 @@ void ChartPictureTest::pictureOfRun()
             > 50);
 
     // Plot area framed in black, not filled.
-    QCOMPARE(image.pixel(plot.center().x(), plot.top()), kBlack);
-    QCOMPARE(image.pixel(plot.right(), qRound(w.pixelAt(0, n / 4.0).y())), kBlack);
+    QCOMPARE(image.pixel(plot.center().x(), plot.top()), Black);
+    QCOMPARE(image.pixel(plot.right(), qRound(w.pixelAt(0, n / 4.0).y())), Black);
     QCOMPARE(image.pixel(plot.right() - 2, plot.top() + 2), face);
     QVERIFY(scan(
                 image, [](QRgb p) { return p == qRgb(128, 128, 128); }, plot)
@@ -225,13 +225,13 @@ void ChartPictureTest::pictureOfRun()
             > 5);
 
     // Both lines, in their colours, where the values put them, and only in the plot area.
-    const ColourScan red = scan(image, [](QRgb p) { return p == kRed; }, {}, {plot, legend});
-    const ColourScan green = scan(image, [](QRgb p) { return p == kGreen; }, {}, {plot, legend});
+    const ColourScan red = scan(image, [](QRgb p) { return p == Red; }, {}, {plot, legend});
+    const ColourScan green = scan(image, [](QRgb p) { return p == Green; }, {}, {plot, legend});
     QCOMPARE(red.outside, 0);
     QCOMPARE(green.outside, 0);
     for (double x : {(n - 1) / 4.0, 3 * (n - 1) / 4.0}) {
-        QVERIFY2(hasColourNear(image, w.pixelAt(x, x), kRed), qPrintable(QString::number(x)));
-        QVERIFY2(hasColourNear(image, w.pixelAt(x, n - 1 - x), kGreen),
+        QVERIFY2(hasColourNear(image, w.pixelAt(x, x), Red), qPrintable(QString::number(x)));
+        QVERIFY2(hasColourNear(image, w.pixelAt(x, n - 1 - x), Green),
                  qPrintable(QString::number(x)));
     }
 }
@@ -244,11 +244,11 @@ void ChartPictureTest::newLineDrawnOverOld()
     const QImage image = w.picture();
     const QRect plot = w.chart.plotArea();
     QCOMPARE(scan(
-                 image, [](QRgb p) { return p == kRed; }, plot)
+                 image, [](QRgb p) { return p == Red; }, plot)
                  .count,
              0);
     QVERIFY(scan(
-                image, [](QRgb p) { return p == kGreen; }, plot)
+                image, [](QRgb p) { return p == Green; }, plot)
                 .count
             > 100);
 }
@@ -261,12 +261,11 @@ void ChartPictureTest::linesStayInsidePlotArea()
     const QImage image = w.picture();
     const QRect plot = w.chart.plotArea();
     const QRect legendBand(0, plot.bottom() + 20, 568, 377 - plot.bottom() - 20);
-    const ColourScan red = scan(image, [](QRgb p) { return p == kRed; }, {}, {plot, legendBand});
-    const ColourScan green = scan(image, [](QRgb p) { return p == kGreen; }, {},
-                                  {plot, legendBand});
+    const ColourScan red = scan(image, [](QRgb p) { return p == Red; }, {}, {plot, legendBand});
+    const ColourScan green = scan(image, [](QRgb p) { return p == Green; }, {}, {plot, legendBand});
     QVERIFY(red.count
                 - scan(
-                      image, [](QRgb p) { return p == kRed; }, legendBand)
+                      image, [](QRgb p) { return p == Red; }, legendBand)
                       .count
             > 100);
     QCOMPARE(red.outside, 0);
@@ -296,7 +295,7 @@ void ChartPictureTest::repaintsOncePerEventTurn()
         52, [](int j) { return j / 2.0; }, [](int j) { return j / 3.0; });
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 2);
-    QVERIFY(hasColourNear(w.picture(), w.pixelAt(20, 10), kRed));
+    QVERIFY(hasColourNear(w.picture(), w.pixelAt(20, 10), Red));
 }
 
 // The picture after two passes is the one a fresh chart draws for the second alone.
@@ -374,7 +373,7 @@ void ChartPictureTest::repaintedArea()
         const QRect plotPixels(plot.topLeft() * dpr, plot.size() * dpr);
         const auto lineColour = [plotPixels](const QImage& image, QPoint p) {
             const QRgb c = image.pixel(p);
-            return plotPixels.contains(p) && (c == kRed || c == kGreen);
+            return plotPixels.contains(p) && (c == Red || c == Green);
         };
         QCOMPARE(outsideRegion(after, dpr, asked,
                                [&](QPoint p) { return before.pixel(p) != after.pixel(p); }),
@@ -383,8 +382,8 @@ void ChartPictureTest::repaintedArea()
                  0);
         QCOMPARE(outsideRegion(after, dpr, asked, [&](QPoint p) { return lineColour(after, p); }),
                  0);
-        QVERIFY(scan(before, [](QRgb p) { return p == kGreen; }).count > 100);
-        QVERIFY(scan(after, [](QRgb p) { return p == kRed; }).count > 100);
+        QVERIFY(scan(before, [](QRgb p) { return p == Green; }).count > 100);
+        QVERIFY(scan(after, [](QRgb p) { return p == Red; }).count > 100);
         const int plotArea = plot.width() * plot.height();
         if (flat)
             QVERIFY2(areaOf(asked) * 10 < plotArea,
@@ -493,7 +492,7 @@ struct DefaultLocaleKept {
     QLocale kept;
 };
 
-const QRgb kScribble = qRgb(255, 0, 255);
+const QRgb Scribble = qRgb(255, 0, 255);
 
 } // namespace
 
@@ -542,7 +541,7 @@ void ChartPictureTest::exposedArea()
     // Whatever the window held before, so that any pixel not painted again shows.
     auto* store = dynamic_cast<QImage*>(w.chart.backingStore()->paintDevice());
     QVERIFY(store != nullptr);
-    store->fill(kScribble);
+    store->fill(Scribble);
     const QRect plot = w.chart.plotArea();
     const QRect whole = w.chart.rect();
     QRect asked = whole;
@@ -568,7 +567,7 @@ void ChartPictureTest::exposedArea()
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const bool inside = asked.contains(QPoint(int(x / dpr), int(y / dpr)));
-            if (shown.pixel(x, y) != (inside ? expected.pixel(x, y) : kScribble) && wrong++ == 0)
+            if (shown.pixel(x, y) != (inside ? expected.pixel(x, y) : Scribble) && wrong++ == 0)
                 first = {x, y};
         }
     QVERIFY2(wrong == 0,
@@ -603,7 +602,7 @@ void ChartPictureTest::crispAtDoublePixelRatio()
                 ++mixedBlocks;
         }
     QVERIFY2(mixedBlocks > 20, qPrintable(QString::number(mixedBlocks)));
-    QVERIFY(scan(image, [](QRgb p) { return p == kRed; }).count > 200);
+    QVERIFY(scan(image, [](QRgb p) { return p == Red; }).count > 200);
 }
 
 // The picture by itself, fed as the widget feeds it: each change answers with the pixels
@@ -618,7 +617,7 @@ void ChartPictureTest::answersEachChangeWithWhatItTouches()
     ChartPicture picture(model, title, QFont());
     SeriesData& line = model.addSeries("line", 0xffff0000u);
     const auto add = [&](double y) {
-        line.append(y, {}, kLineColorMarker);
+        line.append(y, {}, LineColorMarker);
         return picture.pointAdded(0, line.points().back().x, y);
     };
     const auto clear = [&] {

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr ChartColor kRed = 0xffff0000u;
-constexpr ChartColor kBlue = 0xff0000ffu;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr ChartColor Red = 0xffff0000u;
+constexpr ChartColor Blue = 0xff0000ffu;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Plot area 0..100 both ways showing x 0..10 and y 0..10: pixel x = 10x, pixel y = 100 - 10y.
 class LineProjectionTest : public ::testing::Test {
@@ -18,7 +18,7 @@ protected:
     void project(const std::vector<double>& ys, const std::vector<ChartColor>& colors = {})
     {
         for (std::size_t i = 0; i < ys.size(); ++i)
-            line.append(ys[i], {}, i < colors.size() ? colors[i] : kLineColorMarker);
+            line.append(ys[i], {}, i < colors.size() ? colors[i] : LineColorMarker);
         projection.project(line, mapping);
     }
     std::vector<PlotPoint> runPoints(std::size_t run) const
@@ -28,7 +28,7 @@ protected:
                 projection.points().begin() + static_cast<std::ptrdiff_t>(r.end)};
     }
 
-    SeriesData line{"Old Shuffle", kRed};
+    SeriesData line{"Old Shuffle", Red};
     PlotMapping mapping{PlotRect{0, 0, 100, 100}, {0, 10}, {0, 10}};
     LineProjection projection;
 };
@@ -37,7 +37,7 @@ TEST_F(LineProjectionTest, LineInsideIsOnePolylineInLineColour)
 {
     project({0, 5, 10});
     ASSERT_EQ(projection.runs().size(), 1u);
-    EXPECT_EQ(projection.runs()[0].color, kRed);
+    EXPECT_EQ(projection.runs()[0].color, Red);
     EXPECT_EQ(runPoints(0), (std::vector<PlotPoint>{{0, 100}, {10, 50}, {20, 0}}));
 }
 
@@ -64,18 +64,18 @@ TEST_F(LineProjectionTest, SegmentPassingThroughIsKeptBetweenEdges)
 
 TEST_F(LineProjectionTest, NonFiniteValueLeavesGap)
 {
-    project({1, kNaN, 3, 4, std::numeric_limits<double>::infinity(), 6});
+    project({1, NaN, 3, 4, std::numeric_limits<double>::infinity(), 6});
     ASSERT_EQ(projection.runs().size(), 1u);
     EXPECT_EQ(runPoints(0), (std::vector<PlotPoint>{{20, 70}, {30, 60}}));
 }
 
 TEST_F(LineProjectionTest, SegmentTakesColourOfPointItLeadsTo)
 {
-    project({1, 2, 3, 4}, {kLineColorMarker, kBlue, kLineColorMarker, kLineColorMarker});
+    project({1, 2, 3, 4}, {LineColorMarker, Blue, LineColorMarker, LineColorMarker});
     ASSERT_EQ(projection.runs().size(), 2u);
-    EXPECT_EQ(projection.runs()[0].color, kBlue);
+    EXPECT_EQ(projection.runs()[0].color, Blue);
     EXPECT_EQ(runPoints(0), (std::vector<PlotPoint>{{0, 90}, {10, 80}}));
-    EXPECT_EQ(projection.runs()[1].color, kRed);
+    EXPECT_EQ(projection.runs()[1].color, Red);
     EXPECT_EQ(runPoints(1), (std::vector<PlotPoint>{{10, 80}, {20, 70}, {30, 60}}));
 }
 

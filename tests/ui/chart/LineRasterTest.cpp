@@ -9,45 +9,45 @@
 
 namespace {
 
-constexpr std::uint32_t kInk = 0xffff0000u;
+constexpr std::uint32_t Ink = 0xffff0000u;
 
 // A 12 x 8 buffer inside a border of guard pixels that must stay untouched.
 class LineRasterTest : public ::testing::Test {
 protected:
-    static constexpr int kWidth = 12;
-    static constexpr int kHeight = 8;
-    static constexpr int kGuard = 3;
-    static constexpr int kStride = kWidth + 2 * kGuard;
+    static constexpr int Width = 12;
+    static constexpr int Height = 8;
+    static constexpr int Guard = 3;
+    static constexpr int Stride = Width + 2 * Guard;
 
     void draw(std::vector<PlotPoint> points, int thickness = 1)
     {
-        drawPolyline(buffer, points, kInk, thickness, saved);
+        drawPolyline(buffer, points, Ink, thickness, saved);
     }
 
     // The lit pixels as (x, y) pairs, and whether anything outside the buffer was written.
     std::set<std::pair<int, int>> lit() const
     {
         std::set<std::pair<int, int>> result;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                if (buffer.pixels[y * kStride + x] == kInk)
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (buffer.pixels[y * Stride + x] == Ink)
                     result.insert({x, y});
         return result;
     }
     bool guardTouched() const
     {
-        for (int y = -kGuard; y < kHeight + kGuard; ++y)
-            for (int x = -kGuard; x < kWidth + kGuard; ++x) {
-                const bool inside = x >= 0 && x < kWidth && y >= 0 && y < kHeight;
-                if (!inside && buffer.pixels[y * kStride + x] != 0)
+        for (int y = -Guard; y < Height + Guard; ++y)
+            for (int x = -Guard; x < Width + Guard; ++x) {
+                const bool inside = x >= 0 && x < Width && y >= 0 && y < Height;
+                if (!inside && buffer.pixels[y * Stride + x] != 0)
                     return true;
             }
         return false;
     }
 
     std::vector<std::uint32_t> storage = std::vector<std::uint32_t>(
-        static_cast<std::size_t>(kStride * (kHeight + 2 * kGuard)), 0);
-    PixelBuffer buffer{storage.data() + kGuard * kStride + kGuard, kWidth, kHeight, kStride};
+        static_cast<std::size_t>(Stride * (Height + 2 * Guard)), 0);
+    PixelBuffer buffer{storage.data() + Guard * Stride + Guard, Width, Height, Stride};
     std::vector<SavedPixel> saved;
 };
 

@@ -16,7 +16,7 @@ protected:
     {
         SeriesData& line = model.addSeries("Old Shuffle", 0xffff0000u);
         for (int j = 0; j <= 50; ++j)
-            line.append(j, {}, kLineColorMarker);
+            line.append(j, {}, LineColorMarker);
         model.setLeftFixedRange({0, 30});
     }
 

@@ -18,8 +18,8 @@ protected:
         SeriesData& old = model.addSeries("Old Shuffle", 0xffff0000u);
         SeriesData& fair = model.addSeries("New Shuffle", 0xff008000u);
         for (int j = 0; j < 5; ++j) {
-            old.append(j + 0.25, {}, kLineColorMarker);
-            fair.append(4 - j, {}, kLineColorMarker);
+            old.append(j + 0.25, {}, LineColorMarker);
+            fair.append(4 - j, {}, LineColorMarker);
         }
         model.setLeftFixedRange({0, 5});
     }
@@ -96,9 +96,9 @@ TEST_F(PointerReadoutTest, ListsOnlyTheLinesWithAPointThere)
     SeriesData& shorter = uneven.addSeries("Short", 0xff000000u);
     SeriesData& longer = uneven.addSeries("Long", 0xff000000u);
     for (int j = 0; j < 5; ++j)
-        longer.append(j, {}, kLineColorMarker);
-    shorter.append(7, {}, kLineColorMarker);
-    shorter.append(8, {}, kLineColorMarker);
+        longer.append(j, {}, LineColorMarker);
+    shorter.append(7, {}, LineColorMarker);
+    shorter.append(8, {}, LineColorMarker);
     const PlotMapping map(plot, uneven.bottomRange(), uneven.leftRange());
     EXPECT_EQ(ReadoutAt(uneven, map, {100, 100})->lines,
               (std::vector<ReadoutValue>{{"Short", 7}, {"Long", 0}}));

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int T = MouseDrag::kZoomThreshold;
+constexpr int T = MouseDrag::ZoomThreshold;
 
 struct Gesture {
     std::string name;

@@ -54,14 +54,14 @@ void TChartTest::zoomRectangleShownWhileDragging()
     QTest::mousePress(&w.chart, Qt::LeftButton, {}, from);
     QTest::mouseMove(&w.chart, to);
     QImage image = w.picture();
-    QCOMPARE(image.pixel(from.x() + 75, from.y()), kBlack);
-    QCOMPARE(image.pixel(to.x(), from.y() + 40), kBlack);
+    QCOMPARE(image.pixel(from.x() + 75, from.y()), Black);
+    QCOMPARE(image.pixel(to.x(), from.y() + 40), Black);
     QCOMPARE(w.chart.leftAxisMaximum(), 10.0); // nothing zoomed before the release
 
     QTest::mouseRelease(&w.chart, Qt::LeftButton, {}, to);
     QVERIFY(w.chart.isZoomed());
     image = w.picture();
-    QVERIFY(image.pixel(from.x() + 75, from.y()) != kBlack);
+    QVERIFY(image.pixel(from.x() + 75, from.y()) != Black);
 }
 
 void TChartTest::mouseDrags_data()
@@ -133,8 +133,8 @@ void TChartTest::rightDragPans()
     QVERIFY(qAbs(w.chart.leftAxisMinimum() - -30 * yPerPixel) < 1e-9);
     QVERIFY(qAbs(w.chart.leftAxisMaximum() - (10 - 30 * yPerPixel)) < 1e-9);
     // The lines moved with the pointer (away from where they cross).
-    QVERIFY(hasColourNear(w.picture(), w.pixelAt(2.5, 2.5), kRed));
-    QVERIFY(hasColourNear(w.picture(), w.pixelAt(2.5, 6.5), kGreen));
+    QVERIFY(hasColourNear(w.picture(), w.pixelAt(2.5, 2.5), Red));
+    QVERIFY(hasColourNear(w.picture(), w.pixelAt(2.5, 6.5), Green));
 }
 
 void TChartTest::leavingPlotAreaEndsPan()

@@ -92,10 +92,10 @@ struct WindowChart {
     TLineSeries* newLine = nullptr;
 };
 
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kGreen = qRgb(0, 128, 0);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
 
 // The pixels of one colour, and where they lie.
 struct ColourScan {

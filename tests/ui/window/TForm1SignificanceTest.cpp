@@ -250,7 +250,7 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass_data()
 }
 
 // A tooltip brought up while a run goes on follows the figure of the latest pass: it is
-// rewritten at most every LiveToolTip::kInterval milliseconds, so it may lag that much
+// rewritten at most every LiveToolTip::Interval, so it may lag that much
 // (plus a loaded machine's slack) behind, never more. With a screen reader on, so does
 // the description, and at the end of the run it tells the last pass.
 void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
@@ -258,7 +258,7 @@ void TForm1SignificanceTest::shownTooltipFollowsEveryPass()
     QFETCH(bool, screenReader);
     if (!screenReader && QAccessible::isActive())
         QSKIP("accessibility is already on in this session");
-    constexpr qint64 allowedLag = LiveToolTip::kInterval + 450;
+    constexpr qint64 allowedLag = (LiveToolTip::Interval + std::chrono::milliseconds(450)).count();
     OpenWindow window;
     std::optional<ScreenReader> reader;
     if (screenReader)
