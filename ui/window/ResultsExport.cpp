@@ -168,7 +168,9 @@ void ResultsExport::save(const QString& caption, const QString& base,
         filters << kind.filter;
     const QPointer<ResultsExport> alive(this);
     asking_ = true;
-    const std::optional<SaveAnswer> answer = askSaveName_(
+    // A copy runs, since the window, and this with it, may be gone when the question ends.
+    const auto askSaveName = askSaveName_;
+    const std::optional<SaveAnswer> answer = askSaveName(
         window_,
         {caption + QStringLiteral("\u2026"), base + QLatin1Char('.') + kinds.front().suffix,
          filters, kinds.front().filter});
