@@ -5,6 +5,8 @@
 // 10,000 passes go by untimed, then one iteration is one pass, counted from one event
 // turn of the run to the next. Its variants rest the pointer where a tooltip follows
 // the run.
+// BM_WindowPassMatrixOpen is BM_WindowPass with the position × card window open beside
+// the main window, following the run 30 times a second.
 // BM_WindowRunStart times whole runs of 1,000 passes from Start: the first passes,
 // whose lines still swing across the chart and whose count grows a digit.
 //
@@ -17,6 +19,8 @@
 // run it under tests/ui/window/with-accessibility-bus.sh.
 
 #include "TForm1.h"
+
+#include "MatrixWindow.h"
 
 #include "TChart.h"
 #include "TSpinEdit.h"
@@ -148,6 +152,15 @@ void BM_WindowPass(benchmark::State& state)
     timePasses(state, Pointer::Away);
 }
 
+void BM_WindowPassMatrixOpen(benchmark::State& state)
+{
+    window->OpenMatrixWindow();
+    QCoreApplication::processEvents();
+    timePasses(state, Pointer::Away);
+    window->Matrix()->close();
+    QCoreApplication::processEvents();
+}
+
 void BM_WindowPassReadoutShown(benchmark::State& state)
 {
     timePasses(state, Pointer::OnChart);
@@ -183,6 +196,7 @@ void BM_WindowPassReaderListening(benchmark::State& state)
 }
 
 BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowPassMatrixOpen)->Arg(52)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowRunStart)->Arg(52)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowPassReadoutShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_WindowPassFigureShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);

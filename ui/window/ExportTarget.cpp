@@ -22,3 +22,8 @@ QString ExportBaseName(std::int32_t deckSize, std::int32_t shuffles)
 {
     return QStringLiteral("shuffle-bias-%1-cards-%2-shuffles").arg(deckSize).arg(shuffles);
 }
+
+QString MatrixExportBaseName(std::int32_t deckSize, std::int32_t shuffles)
+{
+    return QStringLiteral("shuffle-matrix-%1-cards-%2-shuffles").arg(deckSize).arg(shuffles);
+}

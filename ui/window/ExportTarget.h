@@ -25,3 +25,6 @@ ExportTarget ChooseExportTarget(const QString& path, const QString& chosenFilter
 
 // A file name that says what the results show, e.g. shuffle-bias-52-cards-100000-shuffles.
 QString ExportBaseName(std::int32_t deckSize, std::int32_t shuffles);
+
+// The same for the position × card window: shuffle-matrix-52-cards-100000-shuffles.
+QString MatrixExportBaseName(std::int32_t deckSize, std::int32_t shuffles);

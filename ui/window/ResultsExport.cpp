@@ -1,6 +1,7 @@
 #include "ResultsExport.h"
 
 #include "DecimalSeparator.h"
+#include "MatrixWindow.h"
 #include "ResultsCsv.h"
 #include "ResultsJson.h"
 #include "ResultsTabSeparated.h"
@@ -89,6 +90,9 @@ const ExportKind ResultsExport::ValueKinds[2] = {
     {QStringLiteral("CSV values (*.csv)"), QStringLiteral("csv")},
     {QStringLiteral("JSON results (*.json)"), QStringLiteral("json")},
 };
+const ExportKind ResultsExport::MatrixValueKinds[1] = {
+    {QStringLiteral("CSV values (*.csv)"), QStringLiteral("csv")},
+};
 
 ResultsExport::ResultsExport(QWidget* window, TChart* chart, std::function<RunResults()> results)
     : QObject(window)
@@ -130,7 +134,7 @@ void ResultsExport::saveImage()
     const QByteArray svg = chart_->svg();
     const RunResults results = results_();
     save(
-        QStringLiteral("Save Image"),
+        window_, QStringLiteral("Save Image"),
         folder(QStandardPaths::PicturesLocation) + QLatin1Char('/')
             + ExportBaseName(results.deckSize, results.shufflesDone),
         ImageKinds, [&](std::size_t kind) { return kind == 0 ? png(image) : svg; },
@@ -141,7 +145,7 @@ void ResultsExport::saveValues()
 {
     const RunResults results = results_();
     save(
-        QStringLiteral("Save Values"),
+        window_, QStringLiteral("Save Values"),
         folder(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
             + ExportBaseName(results.deckSize, results.shufflesDone),
         ValueKinds,
@@ -156,7 +160,7 @@ void ResultsExport::saveValues()
         QStringLiteral("values"));
 }
 
-void ResultsExport::save(const QString& caption, const QString& base,
+void ResultsExport::save(QWidget* parent, const QString& caption, const QString& base,
                          std::span<const ExportKind> kinds,
                          const std::function<QByteArray(std::size_t kind)>& bytesOf,
                          const QString& what)
@@ -171,7 +175,7 @@ void ResultsExport::save(const QString& caption, const QString& base,
     // A copy runs, since the window, and this with it, may be gone when the question ends.
     const auto askSaveName = askSaveName_;
     const std::optional<SaveAnswer> answer = askSaveName(
-        window_,
+        parent,
         {caption + QStringLiteral("\u2026"), base + QLatin1Char('.') + kinds.front().suffix,
          filters, kinds.front().filter});
     if (!alive)
@@ -182,7 +186,50 @@ void ResultsExport::save(const QString& caption, const QString& base,
     const ExportTarget target = ChooseExportTarget(answer->path, answer->filter, kinds,
                                                    QFileInfo::exists(answer->path));
     if (const std::optional<QString> reason = WriteWholeFile(target.path, bytesOf(target.kind)))
-        tellFailure_(window_, caption,
+        tellFailure_(parent, caption,
                      QStringLiteral("The %1 could not be saved as \u201c%2\u201d: %3.")
                          .arg(what, QDir::toNativeSeparators(target.path), *reason));
+}
+
+void ResultsExport::copyMatrixImage(MatrixWindow& matrix)
+{
+    auto* mime = new QMimeData;
+    const QImage image = matrix.image();
+    mime->setImageData(image);
+    mime->setData(QStringLiteral("image/png"), png(image));
+    mime->setData(SvgMimeType, matrix.svg());
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void ResultsExport::saveMatrixImage(MatrixWindow& matrix)
+{
+    const QImage image = matrix.image();
+    const QByteArray svg = matrix.svg();
+    QWidget* parent = &matrix;
+    save(
+        parent, QStringLiteral("Save Image"),
+        folder(QStandardPaths::PicturesLocation) + QLatin1Char('/')
+            + MatrixExportBaseName(matrix.deckSize(), matrix.passes()),
+        ImageKinds, [&](std::size_t kind) { return kind == 0 ? png(image) : svg; },
+        QStringLiteral("image"));
+}
+
+void ResultsExport::copyMatrixValues(MatrixWindow& matrix)
+{
+    const QByteArray csv = bytes(matrix.valuesCsv());
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromUtf8(csv));
+    mime->setData(QStringLiteral("text/csv"), csv);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void ResultsExport::saveMatrixValues(MatrixWindow& matrix)
+{
+    const QByteArray csv = bytes(matrix.valuesCsv());
+    QWidget* parent = &matrix;
+    save(
+        parent, QStringLiteral("Save Values"),
+        folder(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
+            + MatrixExportBaseName(matrix.deckSize(), matrix.passes()),
+        MatrixValueKinds, [&](std::size_t) { return csv; }, QStringLiteral("values"));
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 
+class MatrixWindow;
 class QWidget;
 class TChart;
 
@@ -57,13 +58,24 @@ public:
     void copyValues();
     void saveValues();
 
+    // The same for the position × card window: its picture, and its tables as CSV (both
+    // methods' counts with the exact ones); questions and failures are asked and told
+    // over it.
+    void copyMatrixImage(MatrixWindow& matrix);
+    void saveMatrixImage(MatrixWindow& matrix);
+    void copyMatrixValues(MatrixWindow& matrix);
+    void saveMatrixValues(MatrixWindow& matrix);
+
     static const ExportKind ImageKinds[2]; // PNG, SVG
     static const ExportKind ValueKinds[2]; // CSV, JSON
+    static const ExportKind MatrixValueKinds[1]; // CSV
 
 private:
     // Asks for a name (suggested: `base` and the first kind's suffix) and writes what
     // `bytesOf` gives for the kind the name or filter picks; `what` names it in a failure.
-    void save(const QString& caption, const QString& base, std::span<const ExportKind> kinds,
+    // The question and any failure are shown over `parent`.
+    void save(QWidget* parent, const QString& caption, const QString& base,
+              std::span<const ExportKind> kinds,
               const std::function<QByteArray(std::size_t kind)>& bytesOf, const QString& what);
 
     QWidget* window_;

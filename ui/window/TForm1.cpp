@@ -3,6 +3,7 @@
 #include "AxisRangeError.h"
 #include "CreditLineAddress.h"
 #include "DecimalSeparator.h"
+#include "MatrixWindow.h"
 #include "RandomSource.h"
 #include "ResultsExport.h"
 #include "SignificanceFigure.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget* parent)
     NameControlsForScreenReaders();
     significance_ = std::make_unique<SignificanceFigure>(VarLbl);
     ConnectExports();
+    AddMatrixMenuItem();
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;
@@ -109,6 +111,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool canClose = true;
     FormCloseQuery(canClose);
     event->setAccepted(canClose);
+    if (canClose && matrix_)
+        matrix_->close();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -166,6 +170,9 @@ void TForm1::showStopButton()
 void TForm1::clearResults()
 {
     ListBox1->clear();
+    // The tally has just been started afresh for this run.
+    if (matrix_)
+        matrix_->runStarted(DecimalSeparator());
 }
 
 std::int32_t TForm1::stopFlag()
@@ -249,4 +256,6 @@ void TForm1::hideStopButton()
     StopBtn->hide();
     // The run has ended: nothing of it waits to be described.
     significance_->runEnded();
+    if (matrix_)
+        matrix_->runEnded();
 }

@@ -18,7 +18,9 @@
 //   WindowFonts              the window's font and the credit line's font.
 //   ResultsExport            the chart menu's copy and save actions, and ShownResults.cpp
 //                            the run they export, as the window shows it; ExportTarget
-//                            the file's name and kind.
+//                            the file's name and kind; the same for the matrix window.
+//   MatrixWindowLink.cpp     the chart menu's Position × Card… item and its shortcut,
+//                            which open the matrix window on the run's tally.
 // widgets/: small widgets
 //   TMemo                    the explanatory text box; pastes and drops take only text.
 //   TStaticText              the clickable credit line.
@@ -28,6 +30,8 @@
 // spinedit/: TSpinEdit, the two numeric fields, and their text conversion.
 // chart/: TChart, the results chart (its own map is at the top of TChart.h); its
 //   LiveToolTip also follows a run for the variance text.
+// matrix/: MatrixWindow, the position × card heat maps (its map is at the top of
+//   MatrixWindow.h); it knows the core's tables, not this window.
 // clipboard/: reading pasted and dropped text without holding up the window.
 // The run itself, and every number it shows, is the core's (experiment/).
 
@@ -42,6 +46,8 @@
 #include <memory>
 #include <string>
 
+class MatrixWindow;
+class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
@@ -99,6 +105,14 @@ public:
     // The chart menu's copy and save actions.
     ResultsExport& Exports() { return *exports_; }
 
+    // The chart menu's Position × Card… item (Ctrl+M anywhere in the window).
+    QAction* MatrixAction() const { return matrixAction_; }
+    // Opens the position × card window, or raises it; it is made at the first call and
+    // kept, with its place and size, while the program runs (MatrixWindowLink.cpp).
+    void OpenMatrixWindow();
+    // The window once opened; none before.
+    MatrixWindow* Matrix() const { return matrix_; }
+
 public Q_SLOTS:
     void FormCreate();
     void StartBtnClick();
@@ -119,6 +133,7 @@ private:
     void NameControlsForScreenReaders();
     void placeCreditLine();
     void ConnectExports();
+    void AddMatrixMenuItem();
 
     // ExperimentView: what a run asks of the window.
     std::int32_t deckSize() override;
@@ -152,6 +167,9 @@ private:
     bool resetAtStart_ = true;
     // Owned by the window, as its child.
     ResultsExport* exports_ = nullptr;
+    QAction* matrixAction_ = nullptr;
+    // Owned by the window, as its child; made when first asked for.
+    MatrixWindow* matrix_ = nullptr;
 };
 
 // The program's one window, set by the program entry.

@@ -1,0 +1,60 @@
+#include "MatrixView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+MatrixView::MatrixView(QWidget* parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MatrixView::setFigures(const MatrixFigures* oldFigures, const MatrixFigures* newFigures)
+{
+    old_ = oldFigures;
+    new_ = newFigures;
+    update();
+}
+
+void MatrixView::setShown(MatrixShown shown)
+{
+    shown_ = shown;
+    update();
+}
+
+void MatrixView::setDecimalSeparator(const std::string& separator)
+{
+    separator_ = separator;
+    update();
+}
+
+MatrixLayout MatrixView::layout() const
+{
+    return {size(), font(), old_ && new_ ? old_->deckSize : 0};
+}
+
+void MatrixView::paintPicture(QPainter& painter) const
+{
+    PaintMatrix(painter, layout(), font(), {old_, new_}, shown_, separator_);
+}
+
+void MatrixView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintPicture(painter);
+}
+
+void MatrixView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pointed_)
+        pointed_(layout().cellAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void MatrixView::leaveEvent(QEvent* event)
+{
+    if (pointed_)
+        pointed_(std::nullopt);
+    QWidget::leaveEvent(event);
+}
