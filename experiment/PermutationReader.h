@@ -60,6 +60,8 @@ public:
     // Lines read, including skipped ones: the number of the last deck's line.
     std::int64_t lines() const { return lines_; }
     std::uint64_t bytesRead() const { return bytesRead_; }
+    // The bytes of the lines read so far, for a share of a file of known size.
+    std::uint64_t bytesTaken() const { return bytesRead_ - (end_ - begin_); }
     const std::optional<PermutationError>& error() const { return error_; }
 
 private:
