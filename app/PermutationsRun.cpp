@@ -142,6 +142,10 @@ int RunPermutationsRequest(const CommandLineRequest& request)
         return StoppedStatus;
     }
     outcome.results.stopped = stopped;
+    // The line cut short is not one of those read.
+    if (stopped && outcome.error && outcome.error->kind != PermutationError::Kind::ReadFailed
+        && outcome.error->kind != PermutationError::Kind::NoDecks)
+        outcome.results.tested->lines = outcome.error->line - 1;
 
     if (const std::optional<QString> error = WriteOutput(
             request.output, FormattedResults(outcome.results, request.format))) {
