@@ -164,13 +164,14 @@ bool PermutationReader::parseLine(std::span<const char> line, bool& isDeck)
         std::int32_t value = 0;
         const auto [stop, problem] = std::from_chars(field, p, value);
         const std::span<const char> text(field, static_cast<std::size_t>(p - field));
+        // A field with more than digits is no number, however many digits it starts with.
+        if (problem == std::errc::invalid_argument || stop != p)
+            return fail(PermutationError::Kind::NotANumber,
+                        QuotedField(text) + " is not a card number");
         if (problem == std::errc::result_out_of_range)
             return fail(PermutationError::Kind::OutOfRange,
                         QuotedField(text) + " is outside 0 to "
                             + std::to_string((first ? MaxDeckSize : deckSize()) - 1));
-        if (problem != std::errc() || stop != p)
-            return fail(PermutationError::Kind::NotANumber,
-                        QuotedField(text) + " is not a card number");
         if (cards == room)
             return fail(PermutationError::Kind::TooManyCards,
                         first

@@ -83,6 +83,8 @@ TEST(PermutationReaderTest, EachMalformedLineIsNamedWithWhatIsWrong)
          "a deck of 1 card; a deck has 2 to 52"},
         {"first deck not a permutation", "1 2 3\n", PermutationError::Kind::OutOfRange, 1,
          "card 3 is outside 0 to 2"},
+        {"digits beyond 32 bits, then more", "0 1 2\n0 1 99999999999x\n",
+         PermutationError::Kind::NotANumber, 2, "\"99999999999x\" is not a card number"},
         {"a word", "0 1 2\n0 two 1\n", PermutationError::Kind::NotANumber, 2,
          "\"two\" is not a card number"},
         {"a fraction", "0 1 2\n0 1.0 2\n", PermutationError::Kind::NotANumber, 2,
