@@ -19,6 +19,7 @@ INTERPRETERS = {"python": "python3", "js": "node"}
 
 def main():
     program, page, language = sys.argv[1:4]
+    program = os.path.abspath(program)
     interpreter = INTERPRETERS[language]
     if shutil.which(interpreter) is None:
         print(f"{interpreter} is missing: skipped")
