@@ -67,7 +67,8 @@ class HelpAndVersion(unittest.TestCase):
             usage = result.stdout.decode()
             self.assertTrue(usage.startswith("Usage: "), usage)
             for name in ("--batch", "--deck-size", "--shuffles", "--no-reset", "--seed",
-                         "--generator-state", "--format", "--output", "--version"):
+                         "--generator-state", "--format", "--output", "--permutations",
+                         "--version"):
                 self.assertIn(name, usage)
             self.assertNotIn("platformpluginpath", usage)
 
