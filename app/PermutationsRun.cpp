@@ -123,6 +123,9 @@ int RunPermutationsRequest(const CommandLineRequest& request)
     // After Ctrl+C the program writing the decks is likely to have ended mid-line, as it
     // heard the same Ctrl+C: what was read whole before it is the answer.
     const bool stopped = stop.load(std::memory_order_relaxed);
+    // Reading is over: a Ctrl+C from here on must not cut the results' write short.
+    if (!stopped)
+        StopOnInterrupt(false);
     if (outcome.error && !stopped) {
         const PermutationError& error = *outcome.error;
         switch (error.kind) {
