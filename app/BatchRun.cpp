@@ -1,41 +1,13 @@
 #include "BatchRun.h"
 
-#include "DecimalSeparator.h"
 #include "InterruptStop.h"
 #include "OutputFile.h"
 #include "ProgramIdentity.h"
 #include "RandomSource.h"
-#include "ResultsCsv.h"
-#include "ResultsJson.h"
-#include "ResultsText.h"
+#include "ResultsFormats.h"
 #include "TerminalProgress.h"
 
 #include <cstdio>
-
-namespace {
-
-// The status of a program that Ctrl+C (SIGINT) ended, as a shell reports it.
-constexpr int StoppedStatus = 128 + 2;
-
-std::string formatted(const RunResults& results, ResultsFormat format)
-{
-    std::string bytes;
-    switch (format) {
-    case ResultsFormat::Csv:
-        WriteCsv(bytes, results);
-        break;
-    case ResultsFormat::Json:
-        WriteJson(bytes, results);
-        break;
-    case ResultsFormat::Text:
-        // The window's texts, with the separator the window would put in them.
-        WriteText(bytes, results, DecimalSeparator());
-        break;
-    }
-    return bytes;
-}
-
-} // namespace
 
 int RunBatchRequest(const CommandLineRequest& request)
 {
@@ -53,8 +25,8 @@ int RunBatchRequest(const CommandLineRequest& request)
                                         [&progress](std::int32_t done) { progress.update(done); });
     progress.finish();
 
-    if (const std::optional<QString> error = WriteOutput(request.output,
-                                                         formatted(results, request.format))) {
+    if (const std::optional<QString> error = WriteOutput(
+            request.output, FormattedResults(results, request.format))) {
         std::fprintf(stderr, "%s: %s\n", ProgramName.data(), error->toLocal8Bit().constData());
         return 1;
     }

@@ -63,6 +63,11 @@ CommandLine::CommandLine()
               QStringLiteral("Write the results to FILE, replaced only once it is whole; - or "
                              "none: standard output."),
               QStringLiteral("FILE"))
+    , permutations_(QStringLiteral("permutations"),
+                    QStringLiteral("Test another program's shuffle: read its decks from FILE "
+                                   "(- for standard input), one a line, the cards 0 to N-1 in "
+                                   "deck order separated by blanks or commas."),
+                    QStringLiteral("FILE"))
     , seed_(QStringLiteral("seed"),
             QStringLiteral("Seed the random source with S, 0 to 18446744073709551615, instead "
                            "of the clock, so that a session or run can be repeated."),
@@ -80,7 +85,7 @@ CommandLine::CommandLine()
     // Qt's own options are single-dash words such as -platform.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help_, version_, batch_, deckSize_, shuffles_, noReset_, format_, output_,
-                        seed_, generatorState_});
+                        permutations_, seed_, generatorState_});
     for (const char* name : windowValueOptions)
         windowSystem_.append(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -115,7 +120,8 @@ CommandLineRequest CommandLine::parse(const QStringList& arguments)
     }
 
     const bool batch = parser_.isSet(batch_);
-    for (const QCommandLineOption* option : {&deckSize_, &shuffles_, &noReset_, &format_, &output_})
+    for (const QCommandLineOption* option :
+         {&deckSize_, &shuffles_, &noReset_, &format_, &output_, &permutations_})
         if (!batch && parser_.isSet(*option))
             return fail(QStringLiteral("--%1 is used only with --batch").arg(option->names()[0]));
     for (const QCommandLineOption& option : windowSystem_)
@@ -123,6 +129,14 @@ CommandLineRequest CommandLine::parse(const QStringList& arguments)
             return fail(QStringLiteral("-%1 is a window option, of no use with --batch")
                             .arg(option.names()[0]));
 
+    // Another program's decks bring their own deck size and count, and no generator.
+    if (parser_.isSet(permutations_))
+        for (const QCommandLineOption* option :
+             {&deckSize_, &shuffles_, &noReset_, &seed_, &generatorState_})
+            if (parser_.isSet(*option))
+                return fail(QStringLiteral("--%1 is of no use with --permutations, whose decks "
+                                           "say it all")
+                                .arg(option->names()[0]));
     if (parser_.isSet(seed_) && parser_.isSet(generatorState_))
         return fail(QStringLiteral("--seed and --generator-state cannot be given together"));
     if (parser_.isSet(seed_)) {
@@ -188,6 +202,12 @@ CommandLineRequest CommandLine::parse(const QStringList& arguments)
         request.output = parser_.value(output_);
         if (request.output.isEmpty())
             return fail(QStringLiteral("--output takes a file name, or - for standard output"));
+    }
+    if (parser_.isSet(permutations_)) {
+        request.permutations = parser_.value(permutations_);
+        if (request.permutations->isEmpty())
+            return fail(
+                QStringLiteral("--permutations takes a file name, or - for standard input"));
     }
     if (request.start)
         request.batch.start = *request.start;

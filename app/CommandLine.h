@@ -15,6 +15,7 @@
 //   -h/--help, -v/--version;
 //   --batch [--deck-size N] [--shuffles K] [--no-reset] [--seed S | --generator-state HEX]
 //           [--format csv|json|text] [--output FILE]
+//   --batch --permutations FILE [--format csv|json|text] [--output FILE]
 enum class ResultsFormat { Csv, Json, Text };
 
 struct CommandLineRequest {
@@ -29,6 +30,8 @@ struct CommandLineRequest {
     BatchSettings batch; // its start is left for the caller when none was given
     ResultsFormat format = ResultsFormat::Csv;
     QString output = QStringLiteral("-"); // "-" is standard output
+    // With --permutations: the file of another program's decks, "-" for standard input.
+    std::optional<QString> permutations;
 };
 
 class CommandLine {
@@ -50,6 +53,7 @@ private:
     QCommandLineOption noReset_;
     QCommandLineOption format_;
     QCommandLineOption output_;
+    QCommandLineOption permutations_;
     QCommandLineOption seed_;
     QCommandLineOption generatorState_;
     QList<QCommandLineOption> windowSystem_;

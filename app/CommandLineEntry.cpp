@@ -2,6 +2,7 @@
 
 #include "BatchRun.h"
 #include "CommandLine.h"
+#include "PermutationsRun.h"
 #include "ProgramIdentity.h"
 #include "RandomSource.h"
 
@@ -51,7 +52,7 @@ std::optional<int> RunCommandLine(int& argc, char** argv)
     case CommandLineRequest::Action::Batch: {
         const QCoreApplication application(argc, argv);
         QCoreApplication::setApplicationName(programName());
-        return RunBatchRequest(request);
+        return request.permutations ? RunPermutationsRequest(request) : RunBatchRequest(request);
     }
     }
     return UsageStatus;

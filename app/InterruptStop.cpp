@@ -14,13 +14,13 @@ void onInterrupt(int)
 
 } // namespace
 
-const std::atomic<bool>& StopOnInterrupt()
+const std::atomic<bool>& StopOnInterrupt(bool interruptReads)
 {
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     // Back to the default after the first: the second Ctrl+C ends the program.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    action.sa_flags = interruptReads ? SA_RESETHAND : SA_RESETHAND | SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     return interrupted;
 }

@@ -1,18 +1,24 @@
 // Speed of the core: one shuffle of each kind, one draw, one whole pass of a run at
 // N = 52 against a view that does nothing but still gets every text formatted, the same
 // pass in a batch run, and the
-// significance text of a pass, and the variance text that every pass shows.
+// significance text of a pass, and the variance text that every pass shows; and reading a
+// million decks of 52 cards as --permutations reads another program's, through the
+// figures.
 #include "BatchExperiment.h"
 #include "Deck.h"
 #include "ExperimentRun.h"
 #include "ExperimentTexts.h"
 #include "ExperimentView.h"
 #include "RandomSource.h"
+#include "TestedShuffleRun.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -153,5 +159,48 @@ void BM_SignificanceText(benchmark::State& state)
 BENCHMARK(BM_SignificanceText);
 
 } // namespace
+
+// A million Fisher-Yates decks of 52 cards, one a line, as a program would print them
+// (about 140 MB); handed to the reader a block at a time from memory, as read() would.
+const std::string& millionDecks()
+{
+    static const std::string text = [] {
+        SeedRandom(5);
+        DeckSize = 52;
+        std::string lines;
+        lines.reserve(150'000'000);
+        Tdeck deck = orderedDeck(52);
+        for (int i = 0; i < 1'000'000; ++i) {
+            NewShuffle(deck);
+            for (std::size_t j = 0; j < deck.size(); ++j)
+                lines.append(j > 0 ? " " : "").append(std::to_string(deck[j]));
+            lines.push_back('\n');
+        }
+        return lines;
+    }();
+    return text;
+}
+
+void BM_ReadMillionDecks(benchmark::State& state)
+{
+    const std::string& text = millionDecks();
+    const std::atomic<bool> neverStop{false};
+    for (auto _ : state) {
+        std::size_t at = 0;
+        PermutationReader reader([&](std::span<char> into) -> std::optional<std::size_t> {
+            const std::size_t n = std::min(into.size(), text.size() - at);
+            std::memcpy(into.data(), text.data() + at, n);
+            at += n;
+            return n;
+        });
+        const TestedShuffleOutcome outcome = RunTestedShuffle(reader, "-", neverStop);
+        if (outcome.error || outcome.results.shufflesDone != 1'000'000)
+            state.SkipWithError("the decks did not read whole");
+        benchmark::DoNotOptimize(outcome.results.tested->deviationSum);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(BM_ReadMillionDecks)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -11,6 +11,9 @@
 #       A script that starts an X server (or an accessibility bus) of its own and exits 77
 #       when a tool it needs is missing; EXCLUSIVE keeps it from running beside the other
 #       exclusive ones, for tests whose timing a busy X server would spoil.
+#   cardshuffle_add_script_test(NAME COMMAND … [TIMEOUT s])
+#       A script that needs no X server, run as a user would run the program; it exits 77
+#       when a tool it needs is missing.
 #
 # Labels, for `ctest -L` and `-LE`: x11 on every test that needs an X server, slow on
 # those that take minutes, storm on the monkey storm (run once, in the sanitized build).
@@ -61,4 +64,13 @@ function(cardshuffle_add_xsession_test name)
   if(arg_EXCLUSIVE)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb)
   endif()
+endfunction()
+
+function(cardshuffle_add_script_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${arg_TIMEOUT})
 endfunction()

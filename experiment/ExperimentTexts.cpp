@@ -1,5 +1,6 @@
 #include "ExperimentTexts.h"
 
+#include "CountsSignificance.h"
 #include "Significance.h"
 #include "TextFormat.h"
 
@@ -27,6 +28,15 @@ void appendSignificanceLine(std::string& text, const char* method, const Signifi
         .append(", ")
         .append(FormatPValue(figure.pValue, separator))
         .append(IsBiased(figure) ? ": biased" : ": consistent with a fair shuffle");
+}
+
+// The reading rule for the lines above it.
+void appendReadingRule(std::string& text, const std::string& separator)
+{
+    static_assert(BiasedBelow == 0.001, "the reading rule names the threshold");
+    text.append("p: the chance that a fair shuffle strays this far; \"biased\" when p < 0")
+        .append(separator)
+        .append("001");
 }
 
 } // namespace
@@ -64,6 +74,32 @@ std::string VarianceLine(std::int32_t shuffleCount, Extended oldVariance, Extend
     return text;
 }
 
+std::string TestedShuffleText(const TestedShuffle& tested, const std::string& separator)
+{
+    std::string text;
+    text.reserve(320);
+    text.append("Variance from expected: Tested shuffle: ")
+        .append(FormatFixed1(tested.deviationSum, 5, separator))
+        .push_back('\n');
+    if (tested.significance) {
+        appendSignificanceLine(text, "Tested shuffle", *tested.significance, separator);
+        text.push_back('\n');
+    }
+    if (tested.countsSignificance) {
+        appendSignificanceLine(text, "Position \u00d7 card table", *tested.countsSignificance,
+                               separator);
+    } else {
+        text.append("Position \u00d7 card table: too few shuffles to test it (")
+            .append(std::to_string(PassesForCountsTest(tested.counts.deckSize())))
+            .append(" needed, ")
+            .append(FormatInt(LeastExpectedCount))
+            .append(" per cell)");
+    }
+    text.push_back('\n');
+    appendReadingRule(text, separator);
+    return text;
+}
+
 std::string SignificanceText(std::int32_t deckSize, std::int32_t passes, Extended oldVariance,
                              Extended newVariance, const std::string& separator)
 {
@@ -74,10 +110,8 @@ std::string SignificanceText(std::int32_t deckSize, std::int32_t passes, Extende
     text.push_back('\n');
     appendSignificanceLine(text, "New", FairShuffleSignificance(deckSize, passes, newVariance),
                            separator);
-    static_assert(BiasedBelow == 0.001, "the reading rule below names the threshold");
-    text.append("\np: the chance that a fair shuffle strays this far; \"biased\" when p < 0")
-        .append(separator)
-        .append("001");
+    text.push_back('\n');
+    appendReadingRule(text, separator);
     return text;
 }
 

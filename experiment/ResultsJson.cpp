@@ -1,10 +1,12 @@
 #include "ResultsJson.h"
 
+#include "CountsSignificance.h"
 #include "ProgramIdentity.h"
 #include "RepeatCommand.h"
 #include "RoundTripNumber.h"
 #include "TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -68,6 +70,20 @@ private:
     bool first_ = true;
 };
 
+void appendSignificance(Members& members, const std::optional<Significance>& significance)
+{
+    if (significance) {
+        appendNumber(members.key("chi_square"), static_cast<double>(significance->statistic));
+        members.key("degrees_of_freedom").append(FormatInt(significance->degreesOfFreedom));
+        appendNumber(members.key("p_value"), significance->pValue);
+        appendString(members.key("verdict"),
+                     IsBiased(*significance) ? "biased" : "consistent with a fair shuffle");
+    } else {
+        for (const char* name : {"chi_square", "degrees_of_freedom", "p_value", "verdict"})
+            members.key(name).append("null");
+    }
+}
+
 void appendMethod(std::string& out, const std::vector<double>& averages, Extended deviationSum,
                   const std::optional<Significance>& significance, bool passed)
 {
@@ -84,17 +100,71 @@ void appendMethod(std::string& out, const std::vector<double>& averages, Extende
         appendNumber(members.key("deviation_sum"), static_cast<double>(deviationSum));
     else
         members.key("deviation_sum").append("null");
-    if (significance) {
-        appendNumber(members.key("chi_square"), static_cast<double>(significance->statistic));
-        members.key("degrees_of_freedom").append(FormatInt(significance->degreesOfFreedom));
-        appendNumber(members.key("p_value"), significance->pValue);
-        appendString(members.key("verdict"),
-                     IsBiased(*significance) ? "biased" : "consistent with a fair shuffle");
-    } else {
-        for (const char* name : {"chi_square", "degrees_of_freedom", "p_value", "verdict"})
-            members.key(name).append("null");
-    }
+    appendSignificance(members, significance);
     members.close();
+}
+
+void appendTested(std::string& out, const TestedShuffle& tested, bool passed)
+{
+    Members members(out, 1);
+    appendString(members.key("source"), tested.source);
+    members.key("lines_read").append(std::to_string(tested.lines));
+    std::string& averagesOut = members.key("averages");
+    averagesOut.push_back('[');
+    for (std::size_t j = 0; j < tested.averages.size(); ++j) {
+        if (j > 0)
+            averagesOut.append(", ");
+        appendNumber(averagesOut, tested.averages[j]);
+    }
+    averagesOut.push_back(']');
+    if (passed)
+        appendNumber(members.key("deviation_sum"), static_cast<double>(tested.deviationSum));
+    else
+        members.key("deviation_sum").append("null");
+    appendSignificance(members, tested.significance);
+
+    // Rows by position, each a count per card.
+    std::string& countsOut = members.key("counts");
+    countsOut.push_back('[');
+    for (std::int32_t position = 0; position < tested.counts.deckSize(); ++position) {
+        countsOut.append(position > 0 ? ",\n      [" : "\n      [");
+        const std::span<const std::int32_t> row = tested.counts.row(position);
+        for (std::size_t card = 0; card < row.size(); ++card) {
+            if (card > 0)
+                countsOut.append(", ");
+            countsOut.append(FormatInt(row[card]));
+        }
+        countsOut.push_back(']');
+    }
+    countsOut.append(tested.counts.deckSize() > 0 ? "\n    ]" : "]");
+
+    // Too few decks for the table's test: its figures are null, and the verdict says why.
+    Members table(members.key("counts_test"), 2);
+    if (tested.countsSignificance) {
+        appendSignificance(table, tested.countsSignificance);
+    } else {
+        for (const char* name : {"chi_square", "degrees_of_freedom", "p_value"})
+            table.key(name).append("null");
+        appendString(table.key("verdict"), "too few shuffles");
+    }
+    table.key("shuffles_needed")
+        .append(
+            std::to_string(PassesForCountsTest(std::max(tested.counts.deckSize(), MinDeckSize))));
+    table.close();
+    members.close();
+}
+
+// Decks read from another program: no second method, no generator, nothing asked of it.
+void writeTestedRun(Members& run, const RunResults& results, bool passed)
+{
+    appendString(run.key("program"), ProgramName);
+    appendString(run.key("version"), ProgramVersion());
+    run.key("deck_size").append(FormatInt(results.deckSize));
+    run.key("shuffles_done").append(FormatInt(results.shufflesDone));
+    appendBool(run.key("stopped"), results.stopped);
+    appendNumber(run.key("expected_mean"), static_cast<double>(results.expectedMean));
+    appendTested(run.key("tested"), *results.tested, passed);
+    run.close();
 }
 
 } // namespace
@@ -103,6 +173,11 @@ void WriteJson(std::string& out, const RunResults& results)
 {
     const bool passed = results.shufflesDone > 0;
     Members run(out, 0);
+    if (results.tested) {
+        writeTestedRun(run, results, passed);
+        out.push_back('\n');
+        return;
+    }
     appendString(run.key("program"), ProgramName);
     appendString(run.key("version"), ProgramVersion());
     run.key("deck_size").append(FormatInt(results.deckSize));

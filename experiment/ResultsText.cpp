@@ -8,7 +8,14 @@
 void WriteText(std::string& out, const RunResults& results, const std::string& decimalSeparator)
 {
     // Before the first pass the window shows none of these texts for the run.
-    if (results.shufflesDone > 0) {
+    if (results.tested && results.shufflesDone > 0) {
+        out.append(MeanText(results.expectedMean, decimalSeparator))
+            .append("\n")
+            .append(CountText(results.shufflesDone))
+            .append("\n")
+            .append(TestedShuffleText(*results.tested, decimalSeparator))
+            .append("\n");
+    } else if (results.shufflesDone > 0) {
         out.append(MeanText(results.expectedMean, decimalSeparator))
             .append("\n")
             .append(CountText(results.shufflesDone))
@@ -21,7 +28,11 @@ void WriteText(std::string& out, const RunResults& results, const std::string& d
                                      decimalSeparator))
             .append("\n");
     }
-    if (results.stopped)
+    if (results.stopped && results.tested)
+        out.append("Stopped after ")
+            .append(std::to_string(results.tested->lines))
+            .append(" lines\n");
+    else if (results.stopped)
         out.append("Stopped after ")
             .append(FormatInt(results.shufflesDone))
             .append(" of ")

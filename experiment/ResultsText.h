@@ -15,5 +15,7 @@
 //   New: χ²(49) = 47.2, p = 0.55: consistent with a fair shuffle
 //   p: the chance that a fair shuffle strays this far; "biased" when p < 0.001
 // A stopped run ends in a line that says so: "Stopped after 120 of 500 shuffles".
+// Decks read from another program have TestedShuffleText in place of the deviation sums
+// and significance lines, and end, when stopped, in "Stopped after 120 lines".
 void WriteText(std::string& out, const RunResults& results, const std::string& decimalSeparator);
 void WriteText(std::ostream& out, const RunResults& results, const std::string& decimalSeparator);

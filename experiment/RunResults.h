@@ -4,6 +4,7 @@
 #include "GeneratorState.h"
 #include "PassFigures.h"
 #include "Significance.h"
+#include "TestedShuffle.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,9 @@ struct RunResults {
     std::optional<Significance> oldSignificance;
     std::optional<Significance> newSignificance;
     RunOrigin origin;
+    // Set when the decks came from another program (--permutations) instead of the two
+    // methods: the averages and figures above are then empty, and the run's origin too.
+    std::optional<TestedShuffle> tested;
 };
 
 // The results from the last pass's figures and the chart's lines (the figures' deck size

@@ -1,10 +1,12 @@
 """The program's command line, run as a user would: usage with no display, bad arguments,
 the batch mode's CSV, JSON and text, a locale with a decimal comma, outputs that cannot be
-written, Ctrl+C, and a run repeated from its JSON.
+written, Ctrl+C, a run repeated from its JSON, and another program's decks tested with
+--permutations.
 
     python3 command_line_test.py PROGRAM SCHEMA GROUP
 
 GROUP names one of the test classes below; Schema exits 77 without python3-jsonschema.
+Permutations and Schema take the run_decks tool from RUN_DECKS.
 """
 
 import csv
@@ -22,6 +24,7 @@ import unittest
 
 PROGRAM = ""
 SCHEMA = ""
+RUN_DECKS = os.environ.get("RUN_DECKS", "")
 
 
 def run(*arguments, env=None, **options):
@@ -64,7 +67,8 @@ class HelpAndVersion(unittest.TestCase):
             usage = result.stdout.decode()
             self.assertTrue(usage.startswith("Usage: "), usage)
             for name in ("--batch", "--deck-size", "--shuffles", "--no-reset", "--seed",
-                         "--generator-state", "--format", "--output", "--version"):
+                         "--generator-state", "--format", "--output", "--permutations",
+                         "--version"):
                 self.assertIn(name, usage)
             self.assertNotIn("platformpluginpath", usage)
 
@@ -360,6 +364,146 @@ class Repeat(unittest.TestCase):
                     repeated)
 
 
+def run_decks(method, seed, n, shuffles, *options):
+    """A batch run's decks of one method, one a line."""
+    return subprocess.run([RUN_DECKS, method, str(seed), str(n), str(shuffles), *options],
+                          capture_output=True, check=True, timeout=60).stdout
+
+
+def tested(decks, *arguments):
+    result = run("--batch", "--permutations", "-", *arguments, input=decks)
+    if result.returncode != 0:
+        raise AssertionError(f"{arguments}: exit {result.returncode}: {result.stderr!r}")
+    return result.stdout
+
+
+class Permutations(unittest.TestCase):
+    """--permutations: another program's decks, one a line, tested as a run's method."""
+
+    def test_a_runs_decks_read_back_give_its_figures(self):
+        for n, shuffles, options in ((52, 2000, []), (17, 999, ["no-reset"]), (2, 1, [])):
+            settings = ["--deck-size", str(n), "--shuffles", str(shuffles), "--seed", "9"]
+            if options:
+                settings.append("--no-reset")
+            values = json.loads(batch(*settings, "--format", "json"))
+            rows = list(csv.reader(io.StringIO(batch(*settings).decode())))
+            for method, column in (("old", 1), ("new", 2)):
+                with self.subTest(n=n, method=method):
+                    decks = run_decks(method, 9, n, shuffles, *options)
+                    read = json.loads(tested(decks, "--format", "json"))
+                    self.assertEqual(read["deck_size"], n)
+                    self.assertEqual(read["shuffles_done"], shuffles)
+                    self.assertFalse(read["stopped"])
+                    for key in ("averages", "deviation_sum", "chi_square",
+                                "degrees_of_freedom", "p_value", "verdict"):
+                        self.assertEqual(read["tested"][key], values[method][key], key)
+                    counts = read["tested"]["counts"]
+                    self.assertEqual([sum(row) for row in counts], [shuffles] * n)
+                    self.assertEqual([sum(column) for column in zip(*counts)], [shuffles] * n)
+                    # The CSV's one column of averages is the batch's column, to the byte.
+                    read_rows = list(csv.reader(io.StringIO(tested(decks).decode())))
+                    self.assertEqual(read_rows[0],
+                                     ["position", "tested_average", "expected_mean"])
+                    self.assertEqual([row[1] for row in read_rows[1:]],
+                                     [row[column] for row in rows[1:]])
+
+    def test_the_text_judges_both_tests(self):
+        naive = tested(run_decks("old", 4, 10, 100000), "--format", "text").decode()
+        fair = tested(run_decks("new", 4, 10, 100000), "--format", "text").decode()
+        self.assertRegex(naive, r"\nPosition × card table: χ²\(81\) = [0-9.]+, "
+                                r"p < 1e-300: biased\n")
+        self.assertRegex(fair, r"\nPosition × card table: χ²\(81\) = [0-9.]+, "
+                               r"p = [0-9.e-]+: consistent with a fair shuffle\n")
+        self.assertTrue(fair.startswith("Mean card value:  4.5\nAfter 100000 shuffles\n"), fair)
+        few = tested(b"1 0 2\n2 0 1\n", "--format", "text").decode()
+        self.assertIn("Position × card table: too few shuffles to test it (15 needed, 5 per "
+                      "cell)\n", few)
+        self.assertNotIn("table: χ²", few)
+
+    def test_a_file_and_standard_input_give_the_same_bytes(self):
+        decks = run_decks("new", 1, 5, 300)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "decks.txt")
+            with open(path, "wb") as file:
+                # Other ways of writing the same decks: commas, CR LF, comments, no last
+                # line end.
+                file.write(b"# my game's shuffle\r\n\r\n"
+                           + decks.replace(b" ", b", ").replace(b"\n", b"\r\n")[:-2])
+            from_file = batch("--permutations", path, "--format", "json")
+        from_stdin = tested(decks, "--format", "json")
+        self.assertEqual(json.loads(from_file)["tested"]["source"], path)
+        self.assertEqual(json.loads(from_file)["tested"]["lines_read"], 302)
+        self.assertEqual(json.loads(from_stdin)["tested"]["source"], "-")
+        for key in ("averages", "deviation_sum", "counts", "counts_test"):
+            self.assertEqual(json.loads(from_file)["tested"][key],
+                             json.loads(from_stdin)["tested"][key])
+
+    def test_bad_input_gives_no_figure(self):
+        name = b"card-shuffling-experiment: standard input"
+        cases = [
+            (b"0 1 2\n2 1 0\n0 3 1\n", b", line 3: card 3 is outside 0 to 2", 2),
+            (b"0 1 2 3\n1 3 3 0\n", b", line 2: card 3 appears twice", 2),
+            (b"0 1 2 3\n# x\n3 0 1\n", b", line 3: 3 cards where the first deck has 4: "
+                                       b"card 2 is missing", 2),
+            (b"0 1 2\n2 1 0 3\n", b", line 2: more than the 3 cards of the first deck", 2),
+            (b"0 1 2\n0 one 2\n", b", line 2: \"one\" is not a card number", 2),
+            (b"0 1 2\n0 1\x002\n", b", line 2: \"1\\x002\" is not a card number", 2),
+            (b"0 1 2\n0,,1,2\n", b", line 2: a comma with no card before it", 2),
+            (b"5\n", b", line 1: a deck of 1 card; a deck has 2 to 52", 2),
+            (b"2 1 0\n0 1", b", line 2: 2 cards where the first deck has 3: card 2 is "
+                            b"missing", 2),
+            (b"", b": no decks: the input holds no line of cards", 2),
+            (b"# nothing\n\n", b": no decks: the input holds no line of cards", 2),
+            (b"0 1\n" + b"7" * 10_000_000, b", line 2: longer than 4096 characters, more "
+                                           b"than any deck needs", 2),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            target = os.path.join(folder, "out.json")
+            for decks, message, status in cases:
+                with self.subTest(message=message):
+                    result = run("--batch", "--permutations", "-", "--output", target,
+                                 input=decks)
+                    self.assertEqual(result.returncode, status)
+                    self.assertEqual(result.stderr, name + message + b"\n")
+                    self.assertEqual(result.stdout, b"")
+                    self.assertFalse(os.path.exists(target))
+
+            for path, reason in ((os.path.join(folder, "none.txt"), "No such file or directory"),
+                                 (folder, "Is a directory")):
+                result = run("--batch", "--permutations", path)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode(),
+                                 f"card-shuffling-experiment: cannot read {path}: {reason}\n")
+
+    def test_options_that_make_no_sense_with_it(self):
+        for options in (["--deck-size", "10"], ["--shuffles", "5"], ["--no-reset"],
+                        ["--seed", "1"], ["--generator-state", "0" * 64]):
+            with self.subTest(options=options):
+                result = run("--batch", "--permutations", "-", *options, input=b"0 1\n")
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(b"of no use with --permutations", result.stderr)
+        result = run("--permutations", "-")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn(b"--permutations is used only with --batch", result.stderr)
+
+    def test_ctrl_c_while_waiting_for_input_writes_what_was_read(self):
+        program = subprocess.Popen([PROGRAM, "--batch", "--permutations", "-", "--format",
+                                    "json"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
+        # 1000 decks and half of one more, and then the writer waits.
+        program.stdin.write(run_decks("new", 2, 6, 1000) + b"0 1 2")
+        program.stdin.flush()
+        time.sleep(0.5)
+        program.send_signal(signal.SIGINT)
+        out, err = program.communicate(timeout=30)
+        self.assertEqual(program.returncode, 130, err)
+        values = json.loads(out)
+        self.assertTrue(values["stopped"])
+        self.assertEqual(values["shuffles_done"], 1000)
+        self.assertEqual(err, b"card-shuffling-experiment: stopped after 1000 decks in 1000 "
+                              b"lines of standard input; their results are written\n")
+
+
 class Schema(unittest.TestCase):
     """Every kind of JSON export against docs/results.schema.json."""
 
@@ -376,16 +520,30 @@ class Schema(unittest.TestCase):
                   "--seed", "18446744073709551615"),
             batch("--format", "json", "--generator-state", "f" * 72),
         ]
-        for export in exports:
+        # Another program's decks: with the table's test, and too few for it.
+        tested_exports = [
+            tested(run_decks("old", 1, 52, 300), "--format", "json"),
+            tested(b"1 0\n", "--format", "json"),
+        ]
+        for export in exports + tested_exports:
             values = json.loads(export)
             errors = [error.message for error in validator.iter_errors(values)]
-            self.assertEqual(errors, [], values["repeat"])
+            self.assertEqual(errors, [], values.get("repeat", values.get("tested")))
         # The schema refuses what it should: it is no blank cheque.
         broken = json.loads(exports[0])
         broken["old"]["verdict"] = "fair"
         self.assertFalse(validator.is_valid(broken))
         broken = json.loads(exports[0])
         broken["repeat"]["generator_state"] = "0x12"
+        self.assertFalse(validator.is_valid(broken))
+        broken = json.loads(tested_exports[0])
+        broken["old"] = json.loads(exports[0])["old"]
+        self.assertFalse(validator.is_valid(broken))
+        broken = json.loads(tested_exports[1])
+        broken["tested"]["counts_test"]["verdict"] = "consistent with a fair shuffle"
+        self.assertFalse(validator.is_valid(broken))
+        broken = json.loads(tested_exports[0])
+        broken["tested"]["counts_test"]["verdict"] = "too few shuffles"
         self.assertFalse(validator.is_valid(broken))
 
 

@@ -40,6 +40,10 @@ expect "json" card-shuffling-experiment --batch --format j
 expect "5 50 51 52" card-shuffling-experiment --batch --deck-size 5
 expect "FILES" card-shuffling-experiment --batch --output ""
 expect "" card-shuffling-experiment --batch --seed ""
+expect "--permutations" card-shuffling-experiment --batch --per
+expect "FILES" card-shuffling-experiment --batch --permutations ""
+expect "--format" card-shuffling-experiment --batch --permutations - --fo
+expect "" card-shuffling-experiment --batch --permutations - --deck
 complete -p card-shuffling-experiment | grep -q _card_shuffling_experiment ||
     { echo "FAIL: no completion registered"; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ] && echo "completion: as expected"
