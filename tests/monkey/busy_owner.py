@@ -16,15 +16,13 @@ import sys
 sys.dont_write_bytecode = True  # nothing is written into the source folder
 
 import os
-import shutil
 import signal
 import subprocess
-import tempfile
 import time
 
 import controls
 import xsession
-from liveness import Watcher
+from program_on_x import Failure, ProgramOnX
 
 BUSY_FOR = 3.0  # longer than the 2 s a ping may wait
 
@@ -70,44 +68,10 @@ def main(argv):
               % ", ".join(missing))
         return 77
     program, helper = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    workdir = tempfile.mkdtemp(prefix="busy-owner-")
-    server = xsession.XServer(os.path.join(workdir, "xvfb.txt"))
-    display = server.start()
-    launchers = os.path.join(workdir, "bin")
-    xsession.make_launchers(launchers, os.path.join(workdir, "launches.txt"))
-    runtime = os.path.join(workdir, "runtime")
-    os.mkdir(runtime, 0o700)
-    env = xsession.program_environment(os.environ, display, launchers, runtime, "busy-owner")
-    bus = controls.SessionBus()
-    bus.start()
-    env.update(bus.program_environment())
-    output_path = os.path.join(workdir, "program.txt")
-    with open(output_path, "wb") as output:
-        process = xsession.spawn([program], env=env, stdin=subprocess.DEVNULL, stdout=output,
-                                 stderr=subprocess.STDOUT)
-    x_env = dict(os.environ, DISPLAY=display)
     failures = []
-    watcher = None
-    try:
-        window = xsession.wait_for_window(display, process, timeout=60)
-        if window is None:
-            print("FAILED: the window did not appear")
-            return 1
-        try:
-            spots = click_points(controls.find(process.pid, display, bus))
-        except RuntimeError as error:
-            print("FAILED: %s" % error)
-            return 1
-        watcher = Watcher(helper, window, display)
-        watcher.start()
-        if not watcher.answered_since(time.monotonic(), 30.0):
-            print("FAILED: the window never answered a ping")
-            return 1
-
-        def xdo(words):
-            status, out = xsession.xdotool(words, display)
-            if status != 0:
-                failures.append("xdotool %s: %s" % (" ".join(words), out))
+    with ProgramOnX(program, helper, "busy-owner") as session:
+        spots = click_points(session.places)
+        x_env = session.env()
 
         def holds(selection, text):
             # Read back from whoever owns the selection: once it is xclip, xclip holds it.
@@ -120,60 +84,55 @@ def main(argv):
                 time.sleep(0.02)
             return False
 
-        def move(point):
-            return ["mousemove", "--window", str(window), str(point[0]), str(point[1])]
-
-        for number, (control, (way, selection, words)) in enumerate(
-                (c, w) for c in CLEAR for w in WAYS):
-            case = "%s into the %s" % (way, control)
-            marker = "6%d" % number
-            spot = spots[control]
-            xdo(move(spot) + ["mousedown", "1", "mouseup", "1"] + CLEAR[control])
-            owner = xsession.spawn(["xclip", "-selection", selection, "-i", "-quiet"],
-                                   env=x_env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-            owner.stdin.write(marker.encode())
-            owner.stdin.close()
-            if not holds(selection, marker):
-                failures.append("%s: xclip did not take the %s selection" % (case, selection))
-                break
-            owner.send_signal(signal.SIGSTOP)
-            stalls_before = len(watcher.stalls)
-            xdo(move(spot) + words)
-            time.sleep(BUSY_FOR)
-            owner.send_signal(signal.SIGCONT)
-            time.sleep(2.0)  # time enough for the owner's answers, also in a slow build
-            if len(watcher.stalls) > stalls_before or process.poll() is not None:
-                failures.append("%s: the window stopped answering while the owner was busy"
-                                % case)
-                break
-            # What the control holds now, copied out through the clipboard.
-            xdo(move(spot) + ["mousedown", "1", "mouseup", "1", "key", "ctrl+a", "ctrl+c"])
-            time.sleep(0.3)
-            copied = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=x_env,
-                                    capture_output=True, timeout=10).stdout.decode(
-                                        errors="replace")
-            xdo(["key", "Escape"])
-            xsession.stop(owner)
-            if marker in copied:
-                print("ok: %s" % case)
-            else:
-                failures.append("%s: %r never arrived (the control holds %r)"
-                                % (case, marker, copied[-60:]))
-    finally:
-        if watcher is not None:
-            watcher.stop()
-        xsession.stop(process)
-        bus.stop()
-        server.stop()
-    for failure in failures:
-        print("FAILED: " + failure)
-    if failures:
-        with open(output_path, "rb") as said:
-            print("the program's output:\n" + said.read().decode(errors="replace"))
-    shutil.rmtree(workdir, ignore_errors=True)
+        try:
+            for number, (control, (way, selection, words)) in enumerate(
+                    (c, w) for c in CLEAR for w in WAYS):
+                case = "%s into the %s" % (way, control)
+                marker = "6%d" % number
+                spot = spots[control]
+                session.xdo(*session.at(spot), "mousedown", "1", "mouseup", "1",
+                            *CLEAR[control])
+                owner = xsession.spawn(["xclip", "-selection", selection, "-i", "-quiet"],
+                                       env=x_env, stdin=subprocess.PIPE,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                owner.stdin.write(marker.encode())
+                owner.stdin.close()
+                if not holds(selection, marker):
+                    failures.append("%s: xclip did not take the %s selection" % (case, selection))
+                    break
+                owner.send_signal(signal.SIGSTOP)
+                stalls_before = len(session.watcher.stalls)
+                session.xdo(*session.at(spot), *words)
+                time.sleep(BUSY_FOR)
+                owner.send_signal(signal.SIGCONT)
+                time.sleep(2.0)  # time enough for the owner's answers, also in a slow build
+                if (len(session.watcher.stalls) > stalls_before
+                        or session.process.poll() is not None):
+                    failures.append("%s: the window stopped answering while the owner was busy"
+                                    % case)
+                    break
+                # What the control holds now, copied out through the clipboard.
+                session.xdo(*session.at(spot), "mousedown", "1", "mouseup", "1", "key",
+                            "ctrl+a", "ctrl+c")
+                time.sleep(0.3)
+                copied = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=x_env,
+                                        capture_output=True, timeout=10).stdout.decode(
+                                            errors="replace")
+                session.xdo("key", "Escape")
+                xsession.stop(owner)
+                if marker in copied:
+                    print("ok: %s" % case)
+                else:
+                    failures.append("%s: %r never arrived (the control holds %r)"
+                                    % (case, marker, copied[-60:]))
+        except Failure as failure:
+            failures.append(str(failure))
+        for failure in failures:
+            print("FAILED: " + failure)
+        if failures:
+            print("the program's output:\n" + session.output())
+    session.remove()
     return 1 if failures else 0
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

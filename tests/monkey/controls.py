@@ -31,13 +31,32 @@ class Places:
     def __init__(self, window, controls):
         self.width, self.height = window
 
-        def one(role, name=None):
-            found = [c["rect"] for c in controls
-                     if c["role"] == role and (name is None or c["name"] == name)]
-            if len(found) != 1:
+        def found(role, name=None):
+            matches = [c for c in controls
+                       if c["role"] == role and (name is None or c["name"] == name)]
+            if len(matches) != 1:
                 raise RuntimeError("the window shows %d %s%s on the accessibility bus, not one"
-                                   % (len(found), role, " \"%s\"" % name if name else ""))
-            return tuple(found[0])
+                                   % (len(matches), role, " \"%s\"" % name if name else ""))
+            return matches[0]
+
+        def one(role, name=None):
+            return tuple(found(role, name)["rect"])
+
+        def first_character(control, what):
+            if "first_character" not in control:
+                raise RuntimeError("the %s shows no text on the accessibility bus" % what)
+            return tuple(control["first_character"])
+
+        def field_text(field, what):
+            """The first character of the editor inside the spin field at `field`."""
+            x, y, w, h = field
+            editors = [c for c in controls if c["role"] == "text"
+                       and x <= c["rect"][0] and c["rect"][0] + c["rect"][2] <= x + w
+                       and y <= c["rect"][1] and c["rect"][1] + c["rect"][3] <= y + h]
+            if len(editors) != 1:
+                raise RuntimeError("the %s shows %d editors on the accessibility bus, not one"
+                                   % (what, len(editors)))
+            return first_character(editors[0], what)
 
         def every(role):
             found = sorted(tuple(c["rect"]) for c in controls if c["role"] == role)
@@ -45,10 +64,16 @@ class Places:
                 raise RuntimeError("the window shows no %s on the accessibility bus" % role)
             return tuple(found)
 
-        self.memo = one("text", "Explanation")
+        memo = found("text", "Explanation")
+        self.memo = tuple(memo["rect"])
+        # The explanatory text's first character, whose height is a line's.
+        self.memo_text = first_character(memo, "explanatory text")
         self.chart = one("chart")
         self.deck = one("spin button", "Deck size")
         self.shuffles = one("spin button", "Nbr Shuffles per run")
+        # Each field's first character, read while the field holds its starting number.
+        self.deck_text = field_text(self.deck, "deck size field")
+        self.shuffles_text = field_text(self.shuffles, "shuffles field")
         # Stop is hidden until a run starts; then it covers Start and more.
         self.start_stop = one("push button", "Start")
         self.list = one("list", "Results")
@@ -61,12 +86,28 @@ class Places:
         x, y, w, h = self.chart
         self.plot = (x + w * 5 // 100, y + h * 11 // 100, w * 93 // 100, h * 74 // 100)
         # A place off the window or of no size would aim the storm blind.
-        for x, y, w, h in (self.memo, self.chart, self.plot, self.deck, self.shuffles,
+        for x, y, w, h in (self.memo, self.memo_text, self.chart, self.plot, self.deck,
+                           self.deck_text, self.shuffles, self.shuffles_text,
                            self.start_stop, self.list, self.credit, *self.checks, *self.labels):
             if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > self.width or y + h > self.height:
                 raise RuntimeError("a control's place on the accessibility bus, %s, is not "
                                    "inside the window of %d x %d"
                                    % ((x, y, w, h), self.width, self.height))
+
+
+def text_start(first_character):
+    """Just inside the start of a text whose first character is at `first_character`: a
+    click or a drop there lands before that character."""
+    x, y, w, h = first_character
+    return x + 1, y + h // 2
+
+
+def in_line(box, first_character, number):
+    """Halfway across the text box at `box`, in the middle of its line `number` (from 1),
+    the lines as high as the first character."""
+    x, _, w, _ = box
+    _, top, _, line = first_character
+    return x + w // 2, top + (number - 1) * line + line // 2
 
 
 class SessionBus:
@@ -188,8 +229,14 @@ def _read(pid, timeout):
         if not node.get_state_set().contains(Atspi.StateType.SHOWING):
             continue
         x, y, w, h = extents(node)
-        controls.append({"role": node.get_role_name(), "name": node.get_name(),
-                         "rect": [x - left, y - top, w, h]})
+        control = {"role": node.get_role_name(), "name": node.get_name(),
+                   "rect": [x - left, y - top, w, h]}
+        # A text's first character: where its text starts, and how high a line is.
+        if "Text" in node.get_interfaces() and node.get_character_count() > 0:
+            first = node.get_character_extents(0, Atspi.CoordType.SCREEN)
+            control["first_character"] = [first.x - left, first.y - top, first.width,
+                                          first.height]
+        controls.append(control)
     json.dump({"window": [width, height], "controls": controls}, sys.stdout)
 
 

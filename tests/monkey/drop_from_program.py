@@ -10,7 +10,8 @@ starting in pieces and sending none. Into the explanatory text the text must go 
 middle-click paste at the same point goes, even after the cursor has moved away; into a
 numeric field that does not have the focus, the field's leaving rule applies at once, and
 control characters are left out. Prints each case's longest wait for a ping.
-Exit status 77: a tool is missing.
+The controls are found where the running window shows them on the accessibility bus
+(controls.py). Exit status 77: a tool or the accessibility bus is missing.
 """
 
 import sys
@@ -20,6 +21,7 @@ sys.dont_write_bytecode = True  # nothing is written into the source folder
 import os
 import time
 
+import controls
 import xsession
 from program_on_x import Failure, ProgramOnX
 
@@ -27,12 +29,18 @@ ANSWER_WITHIN = 0.5
 # Longer than the 5 s the program waits for each answer.
 NOTHING_COMES_WITHIN = 6.5
 
-# Window coordinates (ui/window/FormDescription.cpp).
-MEMO = (60, 100)  # where the explanatory text is read from
-MEMO_DROP = (100, 60)  # within its second or third line
-MEMO_ELSEWHERE = (30, 240)
-DECK_TEXT_START = (118, 339)  # the deck size field, just inside the start of its text
-SHUFFLES_TEXT_START = (118, 371)
+
+class Points:
+    """Where the cases aim, in window coordinates, from the running window's places."""
+
+    def __init__(self, places):
+        x, y, w, h = places.memo
+        self.memo = (x + w // 2, y + h // 2)  # where the explanatory text is read from
+        self.memo_drop = controls.in_line(places.memo, places.memo_text, 2)
+        # Low in the text box, far from the drop.
+        self.memo_elsewhere = (x + w // 8, y + h * 7 // 8)
+        self.fields = {"deck size": controls.text_start(places.deck_text),
+                       "shuffles": controls.text_start(places.shuffles_text)}
 
 # (case, how the source answers, whether the text comes)
 MEMO_CASES = (
@@ -45,16 +53,16 @@ MEMO_CASES = (
 )
 
 # (case, field, its text first, whether the focus is elsewhere, dropped, answer, expected)
+# Each drop goes just inside the start of the field's text.
 FIELD_CASES = (
-    ("a number above the range, focus elsewhere", SHUFFLES_TEXT_START, "500", True,
-     "100005", "now", "100000"),
-    ("a number above the range, answered late, focus elsewhere", DECK_TEXT_START, "50",
-     True, "99", "late", "52"),
-    ("a number below the range, focus elsewhere", DECK_TEXT_START, "", True, "1", "now",
-     "2"),
-    ("a number above the range into the field with the focus", DECK_TEXT_START, "5", False,
-     "9", "now", "95"),
-    ("control characters", SHUFFLES_TEXT_START, "9", False, "1\x002\t\n", "now", "129"),
+    ("a number above the range, focus elsewhere", "shuffles", "500", True, "100005", "now",
+     "100000"),
+    ("a number above the range, answered late, focus elsewhere", "deck size", "50", True,
+     "99", "late", "52"),
+    ("a number below the range, focus elsewhere", "deck size", "", True, "1", "now", "2"),
+    ("a number above the range into the field with the focus", "deck size", "5", False, "9",
+     "now", "95"),
+    ("control characters", "shuffles", "9", False, "1\x002\t\n", "now", "129"),
 )
 
 
@@ -62,6 +70,7 @@ class Drops:
     def __init__(self, session, source):
         self.session = session
         self.source = source
+        self.points = Points(session.places)
         self.failures = []
         self.waits = []
 
@@ -100,7 +109,8 @@ class Drops:
 
     def memo_cases(self):
         session = self.session
-        before = session.text_of(MEMO)
+        memo, memo_drop = self.points.memo, self.points.memo_drop
+        before = session.text_of(memo)
         # Where a middle click's paste at the drop point goes: where the drop must go.
         reference = "[where]"
         path = os.path.join(session.workdir, "reference.txt")
@@ -109,15 +119,15 @@ class Drops:
         owner = session.start_helper([self.source, "own", "PRIMARY", "now", path])
         if not owner.wait_for("owning", 10):
             raise Failure("could not own the selection: %s" % owner.said())
-        session.click(MEMO_DROP, button=2)
+        session.click(memo_drop, button=2)
         time.sleep(0.5)
-        pasted = session.text_of(MEMO)
+        pasted = session.text_of(memo)
         owner.stop()
         place = pasted.find(reference)
         if place < 0 or pasted != before[:place] + reference + before[place:]:
             raise Failure("the middle-click paste went wrong: %r" % pasted[:200])
         session.xdo("key", "ctrl+z")
-        if session.text_of(MEMO) != before:
+        if session.text_of(memo) != before:
             raise Failure("undoing the middle-click paste did not bring the text back")
 
         for number, (case, answer, comes) in enumerate(MEMO_CASES):
@@ -125,13 +135,13 @@ class Drops:
             failures = len(self.failures)
             marker = "[drop %d]" % number
             began = time.monotonic()
-            session.click(MEMO_ELSEWHERE)
+            session.click(self.points.memo_elsewhere)
             # The cursor goes to the end while the text is on its way.
-            source = self.drop(MEMO_DROP, answer, marker,
+            source = self.drop(memo_drop, answer, marker,
                                after_drop=lambda: session.xdo("key", "ctrl+End"))
             self.settle(source, comes)
             self.check_wait(case, began)
-            now = session.text_of(MEMO)
+            now = session.text_of(memo)
             expected = before[:place] + marker + before[place:] if comes else before
             if now != expected:
                 where = now.find(marker)
@@ -139,19 +149,20 @@ class Drops:
                           % (where, place if comes else "nowhere", len(now)))
             if now != before:
                 session.xdo("key", "ctrl+z")
-                if session.text_of(MEMO) != before:
+                if session.text_of(memo) != before:
                     raise Failure("%s: undo did not bring the text back" % case)
             if len(self.failures) == failures:
                 print("ok: %s" % case, flush=True)
 
     def field_cases(self):
         session = self.session
-        for case, field, first, focus_elsewhere, dropped, answer, expected in FIELD_CASES:
+        for case, name, first, focus_elsewhere, dropped, answer, expected in FIELD_CASES:
             case = "numeric field, " + case
+            field = self.points.fields[name]
             began = time.monotonic()
             session.type_into(field, first)
             if focus_elsewhere:
-                session.click(MEMO_ELSEWHERE)
+                session.click(self.points.memo_elsewhere)
             source = self.drop(field, answer, dropped)
             self.settle(source, True)
             self.check_wait(case, began)
@@ -161,7 +172,7 @@ class Drops:
             else:
                 print("ok: %s" % case, flush=True)
             session.type_into(field, "50")
-            session.click(MEMO_ELSEWHERE)
+            session.click(self.points.memo_elsewhere)
 
 
 def main(argv):
@@ -171,6 +182,11 @@ def main(argv):
     missing = xsession.missing_tools()
     if missing:
         print("skipping: %s not installed (xvfb, xdotool, xclip)" % ", ".join(missing))
+        return 77
+    missing = controls.missing()
+    if missing:
+        print("skipping, as the controls are found on the accessibility bus: %s not installed"
+              % ", ".join(missing))
         return 77
     program, helper, source = (os.path.abspath(path) for path in argv[1:])
     with ProgramOnX(program, helper, "drops") as session:

@@ -9,7 +9,8 @@ Some 240 KB must arrive whole in the explanatory text, a number sent a byte at a
 the deck size field. When the owner starts in pieces and sends none, never answers or
 dies at the request, the field's selected text must stay as it was, and the window must
 answer every ping within 0.5 s. Prints each case's longest wait for a ping.
-Exit status 77: a tool is missing.
+The controls are found where the running window shows them on the accessibility bus
+(controls.py). Exit status 77: a tool or the accessibility bus is missing.
 """
 
 import sys
@@ -19,6 +20,7 @@ sys.dont_write_bytecode = True  # nothing is written into the source folder
 import os
 import time
 
+import controls
 import xsession
 from program_on_x import Failure, ProgramOnX
 
@@ -26,17 +28,14 @@ ANSWER_WITHIN = 0.5
 # Longer than the 5 s the program waits for each answer.
 NOTHING_COMES_WITHIN = 6.5
 
-MEMO = (60, 100)
-DECK = (125, 339)
-
 # Some 240 KB, near as much as the text box takes, in lines of 64 characters, each line
 # numbered so that a lost or doubled piece shows; it comes in four pieces.
 LARGE = "".join("%08d %s\n" % (line, "incremental paste " * 3)[:64] for line in range(3840))
 
 # (case, control, its keys before the paste, text, piece size, expected)
 ARRIVING = (
-    ("240 KB into the explanatory text", MEMO, ["ctrl+End"], LARGE, 65536, None),
-    ("a number a byte at a time into the selected deck size", DECK, ["ctrl+a"], "17", 1,
+    ("240 KB into the explanatory text", "memo", ["ctrl+End"], LARGE, 65536, None),
+    ("a number a byte at a time into the selected deck size", "deck", ["ctrl+a"], "17", 1,
      "17"),
 )
 # (case, how the owner fails)
@@ -45,6 +44,13 @@ FAILING = (
     ("an owner that never answers", "never"),
     ("an owner that dies at the request", "die"),
 )
+
+
+def points(places):
+    """Where each control is clicked: in the middle of the explanatory text, and at the
+    start of the deck size's text."""
+    x, y, w, h = places.memo
+    return {"memo": (x + w // 2, y + h // 2), "deck": controls.text_start(places.deck_text)}
 
 
 def paste(session, source, control, keys, answer, text, piece):
@@ -67,12 +73,20 @@ def main(argv):
     if missing:
         print("skipping: %s not installed (xvfb, xdotool, xclip)" % ", ".join(missing))
         return 77
+    missing = controls.missing()
+    if missing:
+        print("skipping, as the controls are found on the accessibility bus: %s not installed"
+              % ", ".join(missing))
+        return 77
     program, helper, source = (os.path.abspath(path) for path in argv[1:])
     failures = []
     waits = []
     with ProgramOnX(program, helper, "incremental-paste") as session:
+        spots = points(session.places)
+        deck = spots["deck"]
         try:
-            for case, control, keys, text, piece, expected in ARRIVING:
+            for case, name, keys, text, piece, expected in ARRIVING:
+                control = spots[name]
                 before = session.text_of(control)
                 began = time.monotonic()
                 owner = paste(session, source, control, keys, "pieces", text, piece)
@@ -89,18 +103,18 @@ def main(argv):
                                     % (case, len(now), len(wanted), now[-40:]))
                 else:
                     print("ok: %s" % case, flush=True)
-                if control == MEMO:
+                if name == "memo":
                     session.xdo("key", "ctrl+z")
             for case, answer in FAILING:
                 case = "the deck size's selected text after " + case
-                session.type_into(DECK, "50")
+                session.type_into(deck, "50")
                 began = time.monotonic()
-                owner = paste(session, source, DECK, ["ctrl+a"], answer, "17", 65536)
+                owner = paste(session, source, deck, ["ctrl+a"], answer, "17", 65536)
                 time.sleep(NOTHING_COMES_WITHIN)
                 owner.stop()
                 wait = session.longest_wait_since(began)
                 waits.append((case, wait))
-                now = session.text_of(DECK)
+                now = session.text_of(deck)
                 if now != "50":
                     failures.append("%s: the field holds %r" % (case, now))
                 elif wait > ANSWER_WITHIN:

@@ -1,5 +1,7 @@
 """The real program alone on a private X server, its event loop pinged throughout: the
-ground for the tests that try one kind of input at a time and time the window's answers."""
+ground for the tests that try one kind of input at a time and time the window's answers.
+Its controls' places are read from the running window on a private accessibility bus
+(controls.py); controls.missing() says beforehand whether that bus can be had."""
 
 import os
 import shutil
@@ -8,6 +10,7 @@ import tempfile
 import threading
 import time
 
+import controls
 import xsession
 from liveness import Watcher
 
@@ -24,6 +27,8 @@ class ProgramOnX:
         self.server = xsession.XServer(os.path.join(self.workdir, "xvfb.txt"))
         self.output_path = os.path.join(self.workdir, "program.txt")
         self.process = None
+        self.bus = controls.SessionBus()
+        self.places = None
         self.watcher = None
         self.window = None
         self.display = None
@@ -48,6 +53,8 @@ class ProgramOnX:
         os.mkdir(runtime, 0o700)
         env = xsession.program_environment(os.environ, self.display, launchers, runtime,
                                            self.name)
+        self.bus.start()
+        env.update(self.bus.program_environment())
         with open(self.output_path, "wb") as output:
             self.process = xsession.spawn([self.program_path], env=env,
                                           stdin=subprocess.DEVNULL, stdout=output,
@@ -55,6 +62,10 @@ class ProgramOnX:
         self.window = xsession.wait_for_window(self.display, self.process, timeout=60)
         if self.window is None:
             raise Failure("the window did not appear")
+        try:
+            self.places = controls.find(self.process.pid, self.display, self.bus)
+        except RuntimeError as error:
+            raise Failure(str(error))
         self.watcher = Watcher(self.helper, self.window, self.display)
         self.watcher.start()
         if not self.watcher.answered_since(time.monotonic(), 30.0):
@@ -64,6 +75,7 @@ class ProgramOnX:
         if self.watcher is not None:
             self.watcher.stop()
         xsession.stop(self.process)
+        self.bus.stop()
         self.server.stop()
 
     def remove(self):
