@@ -16,7 +16,8 @@
 #       when a tool it needs is missing.
 #
 # Labels, for `ctest -L` and `-LE`: x11 on every test that needs an X server, slow on
-# those that take minutes, storm on the monkey storm (run once, in the sanitized build).
+# those that take minutes, storm on the monkey storm (run once, in the sanitized build),
+# wayland on those that start a Wayland compositor.
 
 find_package(GTest REQUIRED)
 include(GoogleTest)

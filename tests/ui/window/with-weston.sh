@@ -1,0 +1,59 @@
+#!/bin/sh
+# Runs a command on a private Wayland compositor (weston) with a private session bus that
+# offers the accessibility bus, as a screen reader's user on a Wayland desktop would run
+# the program: weston's headless backend, with XWayland when it is installed (the backend
+# has no seat, so no keyboard and no clipboard either). usage: with-weston.sh COMMAND...
+# The command finds WAYLAND_DISPLAY, WESTON_PID (to end the compositor) and, with XWayland,
+# WESTON_X_DISPLAY in its environment. Exit status 77 tells CTest a tool is missing.
+need() {
+    command -v "$1" >/dev/null 2>&1 || { echo "$1 not found (Debian: $2); skipping"; exit 77; }
+}
+need weston weston
+need dbus-run-session dbus-daemon
+need dbus-send dbus-bin
+if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
+    echo "Qt's Wayland plugin is not installed (Debian: qt6-wayland); skipping"
+    exit 77
+fi
+if [ ! -f /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
+    echo "the accessibility bus is not installed (Debian: at-spi2-core); skipping"
+    exit 77
+fi
+
+session='
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap "kill \$weston 2>/dev/null; rm -rf \"\$XDG_RUNTIME_DIR\"" EXIT
+    options="--backend=headless-backend.so"
+    if command -v Xwayland >/dev/null 2>&1; then options="$options --xwayland"; fi
+    log=$XDG_RUNTIME_DIR/weston.log
+    weston $options --socket=wayland-test --width=1280 --height=1024 --idle-time=0 \
+        >"$log" 2>&1 &
+    weston=$!
+    tries=0
+    until [ -S "$XDG_RUNTIME_DIR/wayland-test" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 $weston 2>/dev/null; then
+            echo "weston did not start:"; cat "$log"; exit 1
+        fi
+        sleep 0.1
+    done
+    export WAYLAND_DISPLAY=wayland-test WESTON_PID=$weston
+    # XWayland says its display once weston has started it.
+    case $options in *--xwayland*)
+        tries=0
+        until grep -q "xserver listening on display" "$log" || [ $tries -gt 50 ]; do
+            tries=$((tries + 1)); sleep 0.1
+        done
+        WESTON_X_DISPLAY=$(sed -n "s/.*xserver listening on display \(:[0-9]*\).*/\1/p" "$log")
+        export WESTON_X_DISPLAY ;;
+    esac
+    # Qt asks for the accessibility bus once, at start-up: start it first.
+    if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null; then
+        echo "the accessibility bus did not start"
+        exit 1
+    fi
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
+'
+exec dbus-run-session -- sh -c "$session" sh "$@"
