@@ -15,6 +15,7 @@ import select
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from xsession import spawn, stop
@@ -116,10 +117,15 @@ class SessionBus:
     def __init__(self):
         self.process = None
         self.address = None
+        self.runtime = None
 
     def start(self, timeout=20.0):
+        # A runtime folder of its own: the accessibility bus puts its socket there, and two
+        # of them in one folder (two tests at once) would take each other's place.
+        self.runtime = tempfile.mkdtemp(prefix="session-bus-")
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
         self.process = spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                             stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                              stderr=subprocess.DEVNULL)
         if not select.select([self.process.stdout], [], [], timeout)[0]:
             raise RuntimeError("dbus-daemon did not report its address")
@@ -127,7 +133,7 @@ class SessionBus:
         # Qt asks for the accessibility bus once, at its start: the bus is started first.
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                         "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                       env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address),
+                       env=dict(env, DBUS_SESSION_BUS_ADDRESS=self.address),
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=timeout,
                        check=True)
 
@@ -137,6 +143,8 @@ class SessionBus:
 
     def stop(self):
         stop(self.process)
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 def missing():
