@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "CommandLineEntry.h"
 
 #include "BatchRun.h"
@@ -41,7 +45,12 @@ std::optional<int> RunCommandLine(int& argc, char** argv)
                      request.error.toLocal8Bit().constData(), ProgramName.data());
         return UsageStatus;
     case CommandLineRequest::Action::Version:
-        std::printf("%s %s\n", ProgramName.data(), std::string(ProgramVersion()).c_str());
+        // As GNU programs print it: the name and version, then the copyright and licence.
+        std::printf("%s %s\nCopyright 2026 The Card Shuffle developers\n"
+                    "MIT licence: free to use, copy, change and pass on with this notice, without "
+                    "warranty.\nIts whole text is in LICENSE beside the source and in the "
+                    "copyright file of the installed documentation.\n",
+                    ProgramName.data(), std::string(ProgramVersion()).c_str());
         return std::fflush(stdout) == 0 ? 0 : 1;
     case CommandLineRequest::Action::Help: {
         const QCoreApplication application(argc, argv);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Opens descriptors 0, 1 and 2 on /dev/null where they are closed, so that nothing the

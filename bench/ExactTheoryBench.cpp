@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Speed of the exact theory at N = 52, which a window or a batch run works out once per
 // Start: each method's one-pass table, followed card by card (BM_ExactMatrix); the
 // chances after successive shuffles of the same deck, up to the depth where they are

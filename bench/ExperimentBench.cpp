@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Speed of the core: one shuffle of each kind, one draw, one whole pass of a run at
 // N = 52 against a view that does nothing but still gets every text formatted, the same
 // pass in a batch run, and the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # How a test is registered, one function per kind, so that every test of a kind is built
 # and run alike.
 #

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # libxcb (it comes with Qt's X11 bits), found once for the whole project: the clipboard
 # reader, the window tests, the monkey storm and the start-up benchmark talk to the X
 # server through it. Each defines nothing when it is missing and its users do without.

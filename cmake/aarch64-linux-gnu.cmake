@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-compiling for arm64 with Debian's g++-aarch64-linux-gnu; the programs built run
 # under qemu-user with the cross toolchain's root (scripts/test-arm64).
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "Significance.h"
 
 // Boost.Math's root finders, which gamma.hpp brings in for the inverse functions, include

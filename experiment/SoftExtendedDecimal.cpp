@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // SoftExtended's decimal text: its exact value's leading digits, rounded to nearest with
 // ties to even, as the C library writes a long double.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes FormatFixed1 and FormatFixed1FromDigits against ExpectedFixed1.
 //
 // The input is three bytes and a payload: how to make the value, the width, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes ParseGeneratorState, the reading of --generator-state, against
 // ExpectedGeneratorState; a text it takes must also come back from FormatGeneratorState as
 // it was given, in lower case.

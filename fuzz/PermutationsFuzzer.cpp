@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the reader of shuffled decks, and the tested shuffle's counting, against
 // ExpectedPermutations. The first byte sets how many bytes each refill hands over (1 to
 // 255, or all that fit for 0), so that lines fall across refills everywhere.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes SoftExtended against the x87 unit's long double: every operation the program
 // applies to an Extended, on the same operands, must give the same bits (any NaN matches
 // any other), the same truth values and the same text.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the spin field's text conversion against ExpectedSpinValue.
 //
 // The input is read as UTF-8 so that seeds stay readable, but leniently: a surrogate

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // How many shuffles the position × card table's test needs to call the naive shuffle
 // biased: for each of SEEDS seeds, the first count of passes at which CountsSignificance
 // gives p < 0.001, and their median. `counts_test_threshold N [SEEDS]` (21 by default).

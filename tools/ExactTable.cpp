@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the naive shuffle's exact position × card table for a small deck as an HTML
 // table of fractions, for docs/about.html: `exact_table 3`. The chances times N^N are
 // whole numbers of draw sequences, which the double gives exactly up to N = 6.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the decks of a batch run, one a line as --permutations reads them, for one of the
 // two methods: `run_decks old|new SEED N SHUFFLES [no-reset]`. The decks read back give
 // the figures of that method in `--batch --seed SEED --deck-size N --shuffles SHUFFLES`.

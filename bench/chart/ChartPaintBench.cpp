@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // How long the chart takes to paint on a shown widget, through Qt's own path into the
 // window's backing store.
 //   passPicture           a pass's new lines over unchanged axes, painted in the event

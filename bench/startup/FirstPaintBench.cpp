@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a user waits for when starting the program: from the exec of the program's binary
 // to its first painted chart reaching the X server, seen through the DAMAGE extension on
 // a connection of the benchmark's own. The peak memory of the program comes along as a

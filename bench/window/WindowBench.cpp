@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whole passes of a run through the real window: shuffles, texts, the chart refilled and
 // the one event turn in which everything is repainted. What users wait for, two ways:
 //

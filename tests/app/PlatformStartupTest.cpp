@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The one line the program prints when Qt cannot start a window system, from the messages
 // Qt 6.4 logs on the way (recorded from real failed starts).
 

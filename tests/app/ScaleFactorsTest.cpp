@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Which scale factors in the environment the program refuses before Qt reads them, and
 // what it says. The refused ones are those that gave no usable window in Qt 6.4 (0, nan,
 // inf and 1e-5 a 1 x 1 window never shown, -1 a window of 65376 x 65376, 1000 no start)

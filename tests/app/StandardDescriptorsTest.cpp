@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's standard descriptors after OpenStandardDescriptors(), in a child process
 // started with some of them closed, as a launcher may start the program.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window and the batch mode, started alike, give the same numbers: a session of the
 // real window from a fixed start (as --seed makes it) against a batch run from there, CSV
 // byte for byte and the status texts as the text form prints them.

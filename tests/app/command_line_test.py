@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """The program's command line, run as a user would: usage with no display, bad arguments,
 the batch mode's CSV, JSON and text, a locale with a decimal comma, outputs that cannot be
 written, Ctrl+C, a run repeated from its JSON, and another program's decks tested with
@@ -77,7 +81,9 @@ class HelpAndVersion(unittest.TestCase):
             result = run(option, env=self.environment())
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(result.stderr, b"")
-            self.assertRegex(result.stdout.decode(), r"^card-shuffling-experiment \d+\.\d+\.\d+\n$")
+            self.assertRegex(result.stdout.decode(),
+                             r"^card-shuffling-experiment \d+\.\d+\.\d+\n"
+                             r"Copyright 2026 The Card Shuffle developers\nMIT licence: ")
 
     def test_batch_needs_no_display(self):
         result = run("--batch", "--shuffles", "10", env=self.environment())

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """The examples in docs/test-your-shuffle.md, run as a reader would paste them: each
 language's program written to the file its comment names, each shell command run with the
 program under test, and its output compared with the one the page shows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The about page's exact table of three cards, written by tools/ExactTable.cpp, still
 // holds what the core works out.
 #include "ExactShuffle.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The batch run against the window's run: the same numbers from the same start, Ctrl+C's
 // stop, the limit on shuffles, and a session started from a fixed point.
 #include "BatchExperiment.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Many seeded shuffles of ten cards, counted as a run counts them, against the exact
 // tables: they must agree as chance allows, and show the naive shuffle's pattern.
 #include "Deck.h"

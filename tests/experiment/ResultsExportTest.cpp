@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The exports of a run's results: CSV and JSON read back to the same doubles, whatever
 // the locale; the tab-separated form with the locale's separator; the text form in the
 // window's own words.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Prints everything fixed-seed runs show: each pass's texts, its chart points (as exact
 // hexadecimal doubles) and its significance text, for a 52- and a 7-card deck, with the
 // reset option on and off. The same program on every processor and with either Extended

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs FIRST and SECOND, which print a run's texts, and fails unless they print the same
 # bytes. Both outputs stay in FOLDER for a diff.
 foreach(which IN ITEMS FIRST SECOND)

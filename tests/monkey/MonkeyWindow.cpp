@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The storm's window-manager side, for a window given by its X id:
 //   monkey_window watch WINDOW INTERVAL_MS LIMIT_MS
 //       pings the window every INTERVAL_MS and prints one line per event, times on the

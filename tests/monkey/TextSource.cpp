@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Another program's text, answered as a test asks (SelectionServer.h):
 //   text_source own PRIMARY|CLIPBOARD ANSWER FILE [PIECE_BYTES]
 //       owns the selection with the text of FILE until it loses it, is ended, or a

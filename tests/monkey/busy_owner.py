@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """Pastes from a busy program: the window goes on answering, and the text still arrives.
 
 usage: busy_owner.py PROGRAM MONKEY_WINDOW_HELPER

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """Where the running window's controls are, read through the AT-SPI accessibility bus.
 
 The window names each control and gives its role; a control's extents on the screen, less

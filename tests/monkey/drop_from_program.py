@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """Text dropped from another program: the window answers every ping within 0.5 s whatever
 the source does, and the text that comes lands where it was dropped.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """Pastes that come in pieces (the INCR protocol, which programs use for large texts):
 the whole text arrives, and a paste that fails changes nothing.
 

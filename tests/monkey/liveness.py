@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """Whether the program's own event loop answers: _NET_WM_PING through monkey_window watch."""
 
 import os

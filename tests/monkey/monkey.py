@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """A seeded monkey storm of real X input at the real program's window.
 
 usage: monkey.py PROGRAM MONKEY_WINDOW_HELPER [TEXT_SOURCE]

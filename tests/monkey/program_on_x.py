@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """The real program alone on a private X server, its event loop pinged throughout: the
 ground for the tests that try one kind of input at a time and time the window's answers.
 Its controls' places are read from the running window on a private accessibility bus

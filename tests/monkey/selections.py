@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """Other programs on the desktop changing the CLIPBOARD and PRIMARY selections.
 
 xclip owns a selection for as long as it runs (and ends when another program takes the

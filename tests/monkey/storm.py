@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """The seeded event storm: every event as a list of steps, worked out from the seed alone.
 
 Steps: ("xdo", [xdotool words]) joins the current xdotool call; ("sleep", seconds),

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """The private X server, the program on it and the processes the storm starts beside it."""
 
 import ctypes

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # The bash completion offers the options that fit where the cursor is: usage:
 # completion-test.sh COMPLETION_FILE. bash-completion's own helpers are stood in for by the
 # least that the file needs of them, so the test runs without the package.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a fresh staging folder (DESTDIR) and checks what landed there.
 # It installs under /usr, as a package does, where the whole tree can be validated.
 # usage: install-and-check.sh CMAKE BUILD_DIR CHECKER PAGE_FROM_PROGRAM

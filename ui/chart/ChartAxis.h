@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A value range of an axis; an axis shows minimum at its start, maximum at its end.

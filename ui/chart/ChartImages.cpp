@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The chart as pictures to copy and save: a bitmap of what it shows, and SVG.
 
 #include "TChart.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // How text comes into a text control from elsewhere, the same for every control: the Paste

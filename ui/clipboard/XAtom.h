@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // An X atom looked up by name: the clipboard reader, the drop watch and the test clients

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader calls each control and says about it, where the control's own
 // text does not tell it. None of this shows on the window.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's form description: the window's own settings and every control with its
 // settings, created in the order the form lists them.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The run the chart menu's Copy Values and Save Values… export, and the actions' wiring.
 
 #include "TForm1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The program's one window. A map of the pieces, by folder (each folder a library that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The chart as pictures: the bitmap is what the screen shows, pixel for pixel, at the
 // screen's device pixel ratio, and the SVG has the same layout, its lines as paths and
 // its texts as text.

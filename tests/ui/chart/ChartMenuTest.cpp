@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The chart's context menu: which gestures and keys open it (a right drag still pans),
 // its items and their shortcuts, Undo Zoom, and the room it leaves the window.
 

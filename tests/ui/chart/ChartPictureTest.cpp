@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The chart's picture: what it draws, and that repainting only the pixels a change asks
 // for leaves the window showing exactly what a chart drawn from scratch shows, pass after
 // pass, at one and two device pixels per pixel; and what the picture answers to each

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The chart as a widget: what the window sets, the lines it feeds, zoom and pan with the
 // mouse, and the readout under the pointer.
 

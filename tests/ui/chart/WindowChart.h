@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the chart's tests share: the chart as the window creates and feeds it, and ways to

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The position × card window on its own, fed a tally as a run would: the cells' colours
 // against the scale in each display, the text under the pointer, the layout at the
 // smallest and largest decks, the live repaint's rate, the screen reader's table and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The text box's layout of long paragraphs against Qt's own: the same lines, in the same
 // places, and the same pixels, for paragraphs long enough to be laid out by LongBlockLayout
 // and short enough for Qt's own layout to finish quickly.

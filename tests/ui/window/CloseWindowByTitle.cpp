@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Test helper: waits for a top-level X11 window with the given title to be shown and asks it to
 // close as a window manager would (WM_DELETE_WINDOW). Exits 0 once the window has gone
 // from the screen, 1 when no such window appears or it stays open.

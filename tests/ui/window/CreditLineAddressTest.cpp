@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Which copy of the shipped page the credit line opens, wherever the program runs from.
 
 #include "CreditLineAddress.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The count text's label draws from a cached layout: it must look, size and read exactly
 // as a plain label that is fitted to its text after every change.
 

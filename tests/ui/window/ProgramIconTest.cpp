@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window icon comes from the program's resources, drawn at every size it lists.
 
 #include "ProgramIcon.h"

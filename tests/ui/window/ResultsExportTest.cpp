@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The chart menu's copy and save actions in the window: what each puts on the clipboard
 // or in a file, which kind a name and filter pick, that a failed or cancelled save leaves
 // an earlier file as it was and says why once, and that all of it holds during a run, with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window as a screen reader finds it through Qt's accessibility interfaces: names,
 // roles and descriptions, the labels tied to their fields, the spin fields' values, and
 // the chart's values as text, pass by pass.

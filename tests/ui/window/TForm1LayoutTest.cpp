@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window as it opens: its controls, texts, settings, keyboard round and resizing.
 
 #include "WindowTestSupport.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Pastes and drops of a great deal of text into the explanatory text box: up to the box's
 // limit the text arrives whole, as one step to undo, and neither putting it in nor what
 // follows (a repaint, a resize, a key typed into it, selecting it all) holds up the window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The position × card window from the main window: opened by the chart menu's item and
 // by Ctrl+M, one window however often asked, following a run, and its values saved
 // through the same rules as the chart's.

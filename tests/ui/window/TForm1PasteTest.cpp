@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Pastes and drops into every control that takes them: the explanatory text and both
 // numeric fields. Clipboard data with no formats at all is what an X session hands out
 // when nobody owns the clipboard or the selection; it must paste nothing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whole runs through the real window: Start, the passes, Stop, a close, edits made while
 // a run lets events run, and the error box of a refused chart maximum.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window on a scaled screen (run with QT_SCALE_FACTOR=1.75 or 2): it opens on the
 // screen even where it is larger than the screen, stays in place and draws the same
 // picture after being resized to a tiny size and back, and the chart is drawn at the

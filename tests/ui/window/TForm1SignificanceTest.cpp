@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The significance figure in the variance text's tooltip and accessible description, and
 // the chart's readout under the pointer, through the real window: after whole runs, while
 // a run goes on, and with the pointer moved by Qt and, under a real X server, by xdotool.

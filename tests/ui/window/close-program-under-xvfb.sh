@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts the program on a private X server, closes its window as a window manager would,
 # and expects the program to end by itself with exit status 0. Exit 77: skipped.
 program=$1

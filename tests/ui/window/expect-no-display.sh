@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # The program started with no display, with one it cannot reach, or with a platform plugin
 # that is not installed, must fail with one clear line on stderr and a plain non-zero exit
 # status, not an abort.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # A scale factor in the environment that gives no usable window (0 or nan made Qt create a
 # window of 1 x 1 pixels that never reached the screen, and the program idled for ever)
 # must be refused at start with one clear line on stderr and exit status 1; an empty one

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Pastes through a real X server with real input: with nobody owning the clipboard or the
 # selection (as in a fresh desktop session) every way of pasting into the explanatory text
 # and the numeric fields must leave the program running; text put there by another

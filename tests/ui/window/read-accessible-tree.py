@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads the running program through the AT-SPI bus as a screen reader does: finds the
 application by name, walks its tree, checks what the reader hears of the fields, the
 list, the explanatory text and the chart, sets the deck size and presses Start through

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 """The program on a Wayland compositor, read through the AT-SPI bus: through XWayland with
 the X11 plugin (where weston offers XWayland), then with Qt's Wayland plugin its window
 shows, a Start runs to its end, a paste with nothing on the clipboard leaves the

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a test binary on a private X server. Exit status 77 tells CTest it was skipped.
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run not found (install xvfb and xauth); skipping the X11 run of $1"

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Started by a launcher that closed its standard descriptors (2>&-, or <&- >&- 2>&-), the
 # program must still show its window, answer after Qt has warned of something, and end
 # with exit status 0 when its window is closed. A closed stderr must not become the X

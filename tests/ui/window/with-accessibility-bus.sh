@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command as a desktop with a screen reader would run the program: on a private X
 # server, with a private session bus that offers the accessibility bus, and with Qt's
 # accessibility bridge switched on. Exit status 77 tells CTest a tool is missing.

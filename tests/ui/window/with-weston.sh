@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command on a private Wayland compositor (weston) with a private session bus that
 # offers the accessibility bus, as a screen reader's user on a Wayland desktop would run
 # the program: weston's headless backend, with XWayland when it is installed (the backend
