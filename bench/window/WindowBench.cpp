@@ -11,6 +11,7 @@
 // the run.
 // BM_WindowPassMatrixOpen is BM_WindowPass with the position × card window open beside
 // the main window, following the run 30 times a second.
+// BM_WindowPassExactLines is BM_WindowPass with the chart's exact lines shown.
 // BM_WindowRunStart times whole runs of 1,000 passes from Start: the first passes,
 // whose lines still swing across the chart and whose count grows a digit.
 //
@@ -24,12 +25,14 @@
 
 #include "TForm1.h"
 
+#include "ChartMenu.h"
 #include "MatrixWindow.h"
 
 #include "TChart.h"
 #include "TSpinEdit.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -139,6 +142,18 @@ void timePasses(benchmark::State& state, Pointer pointer)
     state.counters["peak_rss_MB"] = peakMemoryMegabytes();
 }
 
+// With the chart's exact lines shown: the reset option on (the lines stay as they are)
+// for range(1) 1, off (they are handed over afresh every pass) for 0.
+void BM_WindowPassExactLines(benchmark::State& state)
+{
+    QAction* toggle = window->Chart1->contextMenu().showExactExpectation();
+    window->ResetBox->setChecked(state.range(1) != 0);
+    toggle->setChecked(true);
+    timePasses(state, Pointer::Away);
+    toggle->setChecked(false);
+    window->ResetBox->setChecked(true);
+}
+
 void BM_WindowRunStart(benchmark::State& state)
 {
     constexpr std::int32_t passesPerRun = 1000;
@@ -201,6 +216,7 @@ void BM_WindowPassReaderListening(benchmark::State& state)
 
 BENCHMARK(BM_WindowPass)->Arg(52)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowPassMatrixOpen)->Arg(52)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowPassExactLines)->Args({52, 1})->Args({52, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowRunStart)->Arg(52)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowPassReadoutShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_WindowPassFigureShown)->Arg(52)->Unit(benchmark::kMicrosecond)->Repetitions(3);

@@ -60,7 +60,14 @@ void paintLegend(QPainter& painter, const ChartLayout& layout, ChartTexts& texts
     frame(painter, box, Qt::black, Qt::black);
     painter.setPen(Qt::black);
     for (const LegendEntry& entry : layout.legendEntries) {
-        hline(painter, entry.stroke.x1(), entry.stroke.x2(), entry.stroke.y1(), entry.color);
+        if (entry.dashed) {
+            // The same dashes as the line's, from the stroke's left end.
+            for (int x = entry.stroke.x1(); x <= entry.stroke.x2(); x += 2 * DashLength)
+                hline(painter, x, std::min(x + DashLength - 1, entry.stroke.x2()),
+                      entry.stroke.y1(), entry.color);
+        } else {
+            hline(painter, entry.stroke.x1(), entry.stroke.x2(), entry.stroke.y1(), entry.color);
+        }
         texts.draw(painter, entry.title.rect.topLeft(), entry.title.text);
     }
 }

@@ -36,6 +36,8 @@ std::string describeSeries(const std::deque<SeriesData>& series, std::string_vie
 {
     std::string text;
     for (const SeriesData& line : series) {
+        if (!line.shown())
+            continue;
         if (!text.empty())
             text += '\n';
         text += line.title();

@@ -116,6 +116,8 @@ ChartLayout layoutChart(const ChartLayoutInput& input)
     int legendWidth = 2 * LegendPadding;
     if (input.series) {
         for (const SeriesData& line : *input.series) {
+            if (!line.shown())
+                continue;
             if (legendWidth > 2 * LegendPadding)
                 legendWidth += LegendEntryGap;
             legendWidth += LegendStroke + LegendStrokeGap
@@ -131,9 +133,12 @@ ChartLayout layoutChart(const ChartLayoutInput& input)
         const int textTop = layout.legendBox.top() + LegendPadding / 2;
         const int strokeY = textTop + lineHeight / 2;
         for (const SeriesData& line : *input.series) {
+            if (!line.shown())
+                continue;
             const QString title = QString::fromStdString(line.title());
             LegendEntry entry;
             entry.color = QColor::fromRgb(line.color());
+            entry.dashed = line.isReference();
             entry.stroke = QLine(x, strokeY, x + LegendStroke - 1, strokeY);
             x += LegendStroke + LegendStrokeGap;
             entry.title = {title, QRect(x, textTop, labels.width(title), lineHeight)};

@@ -32,6 +32,7 @@ struct AxisMark {
 
 struct LegendEntry {
     QColor color;
+    bool dashed = false; // a reference line's entry
     QLine stroke;
     ChartText title;
 };
@@ -63,8 +64,8 @@ struct ChartLayoutInput {
     QString decimalSeparator = QStringLiteral(".");
 };
 
-// The title centred at the top, the legend centred at the bottom, the plot area between
-// them, left of it the left axis labels and below it the bottom axis labels.
+// The title centred at the top, the legend (of the lines shown) centred at the bottom, the plot
+// area between them, left of it the left axis labels and below it the bottom axis labels.
 ChartLayout layoutChart(const ChartLayoutInput& input);
 
 // Lengths the layout and the painting share, in pixels.
@@ -73,4 +74,6 @@ inline constexpr int Margin = 8;
 inline constexpr int TickLength = 4;
 inline constexpr int LabelGap = 2;
 inline constexpr int LegendShadow = 3;
+// A dashed line's dashes and the gaps between them.
+inline constexpr int DashLength = 4;
 } // namespace chart_metrics

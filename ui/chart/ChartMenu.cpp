@@ -16,9 +16,12 @@ ChartMenu::ChartMenu(QWidget* chart)
     , copyValues_(menu_->addAction(QMenu::tr("Copy &Values")))
     , saveValues_(menu_->addAction(QMenu::tr("Save V&alues\u2026")))
     , undoZoom_(nullptr)
+    , showExactExpectation_(nullptr)
 {
     menu_->addSeparator();
     undoZoom_ = menu_->addAction(QMenu::tr("&Undo Zoom"));
+    showExactExpectation_ = menu_->addAction(QMenu::tr("Show &Exact Expectation"));
+    showExactExpectation_->setCheckable(true);
     saveImage_->setShortcut(QKeySequence::Save);
     saveValues_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     for (QAction* save : {saveImage_, saveValues_}) {

@@ -21,16 +21,16 @@ AxisRange ordered(AxisRange range)
 
 ChartModel::ChartModel() = default;
 
-SeriesData& ChartModel::addSeries(std::string title, ChartColor color)
+SeriesData& ChartModel::addSeries(std::string title, ChartColor color, LineKind kind)
 {
-    return series_.emplace_back(std::move(title), color);
+    return series_.emplace_back(std::move(title), color, kind);
 }
 
 AxisRange ChartModel::bottomRange() const
 {
     std::optional<AxisRange> data;
     for (const SeriesData& line : series_) {
-        if (line.points().empty())
+        if (line.points().empty() || line.isReference())
             continue;
         // Points are kept in ascending x, so the ends of a line are its extremes.
         const AxisRange extent{line.points().front().x, line.points().back().x};

@@ -22,7 +22,7 @@ public:
     ChartModel();
 
     // The reference stays valid for the model's life.
-    SeriesData& addSeries(std::string title, ChartColor color);
+    SeriesData& addSeries(std::string title, ChartColor color, LineKind kind = LineKind::Measured);
     const std::deque<SeriesData>& series() const { return series_; }
 
     const ChartAxis& leftAxis() const { return left_; }

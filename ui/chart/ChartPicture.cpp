@@ -76,6 +76,8 @@ ChartPicture::Repaint ChartPicture::setFont(const QFont& font)
 
 ChartPicture::Repaint ChartPicture::lineCleared(std::size_t line)
 {
+    if (!model_.series()[line].shown())
+        return {}; // drew nothing
     LineBand& cleared = band(line);
     cleared.clear();
     return linesChanged(cleared);
@@ -84,7 +86,10 @@ ChartPicture::Repaint ChartPicture::lineCleared(std::size_t line)
 ChartPicture::Repaint ChartPicture::pointAdded(std::size_t line, double x, double y)
 {
     const LaidOut& laid = laidOut_;
-    if (model_.bottomAxis().followsMaximum() && x > laid.key.bottom.maximum)
+    const SeriesData& data = model_.series()[line];
+    if (!data.shown())
+        return {};
+    if (!data.isReference() && model_.bottomAxis().followsMaximum() && x > laid.key.bottom.maximum)
         return everythingChanged();
     LineBand& grown = band(line);
     if (generation_ == laid.generation) {
@@ -218,6 +223,10 @@ void ChartPicture::paintLines(qreal dpr)
     std::size_t index = 0;
     for (const SeriesData& line : model_.series()) {
         LineBand& extent = band(index++);
+        if (!line.shown()) {
+            extent.clear();
+            continue;
+        }
         if (remap) {
             extent.clear();
             for (const ChartPoint& point : line.points())
@@ -230,7 +239,8 @@ void ChartPicture::paintLines(qreal dpr)
             polyline_.clear();
             for (std::size_t i = run.begin; i < run.end; ++i)
                 polyline_.push_back({points[i].x * dpr - originX, points[i].y * dpr - originY});
-            drawPolyline(buffer, polyline_, 0xff000000u | run.color, thickness, underLines_);
+            drawPolyline(buffer, polyline_, 0xff000000u | run.color, thickness, underLines_,
+                         line.isReference() ? chart_metrics::DashLength * thickness : 0);
         }
     }
     drawnLines_ = bandArea(drawnBand_);
@@ -290,6 +300,8 @@ void ChartPicture::paintScalable(QPainter& painter, QSize size, const QPalette& 
     LineProjection projection; // projection_ serves the kept picture's next repaint
     painter.setBrush(Qt::NoBrush);
     for (const SeriesData& line : model_.series()) {
+        if (!line.shown())
+            continue;
         projection.project(line, mapping);
         const std::vector<PlotPoint>& points = projection.points();
         for (const LineRun& run : projection.runs()) {
@@ -303,6 +315,12 @@ void ChartPicture::paintScalable(QPainter& painter, QSize size, const QPalette& 
             QPen pen(QColor::fromRgb(run.color), 1.0);
             pen.setCapStyle(Qt::SquareCap);
             pen.setJoinStyle(Qt::MiterJoin);
+            if (line.isReference()) {
+                // Dashes and gaps as long as on screen (in pen widths), square-capped.
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setDashPattern(
+                    {double(chart_metrics::DashLength), double(chart_metrics::DashLength)});
+            }
             painter.strokePath(path, pen);
         }
     }

@@ -61,6 +61,7 @@ public:
     Repaint everythingChanged();
     Repaint setFont(const QFont& font);
     // Only the lines: the line at `line` (in the order added to the model) lost its points.
+    // A line not shown asks for nothing; showing or hiding one changes everything.
     Repaint lineCleared(std::size_t line);
     // ... or gained the point (x, y). A point past the end of an automatic bottom axis
     // moves that axis: everything is repainted.

@@ -24,6 +24,8 @@ struct Pen {
     std::uint32_t pixel;
     int thickness;
     std::vector<SavedPixel>& saved;
+    int dash = 0;
+    int step = 0; // along the polyline, for the dashes
 
     void put(int x, int y)
     {
@@ -34,6 +36,11 @@ struct Pen {
 
     void plot(int x, int y)
     {
+        // The pen reaches thickness - 1 pixels past a dash's last step: those are taken
+        // off the dash, so that along a straight run dashes and gaps light and leave
+        // `dash` pixels each.
+        if (dash > 0 && step++ % (2 * dash) >= std::max(dash - thickness + 1, 1))
+            return;
         if (thickness == 1) {
             if (x >= 0 && x < buffer.width && y >= 0 && y < buffer.height)
                 put(x, y);
@@ -51,7 +58,9 @@ struct Pen {
 // the shorter one is kept in 32.32 fixed point, half a pixel ahead so that truncating it
 // rounds; unlike Bresenham's error term this needs no branch per step that the processor
 // could mispredict.
-void drawSegment(Pen& pen, PlotPoint from, PlotPoint to)
+// `joined`: the segment goes on from the last one, whose end pixel is its first; that
+// pixel is not drawn again, so that a dash runs on across the point unbroken.
+void drawSegment(Pen& pen, PlotPoint from, PlotPoint to, bool joined)
 {
     const int x0 = pixelOf(from.x, pen.buffer.width);
     const int y0 = pixelOf(from.y, pen.buffer.height);
@@ -63,23 +72,31 @@ void drawSegment(Pen& pen, PlotPoint from, PlotPoint to)
     std::int64_t y = y0 * One + One / 2;
     const std::int64_t stepX = steps == 0 ? 0 : (x1 - x0) * One / steps;
     const std::int64_t stepY = steps == 0 ? 0 : (y1 - y0) * One / steps;
-    for (int i = 0; i <= steps; ++i, x += stepX, y += stepY)
+    if (joined) {
+        x += stepX;
+        y += stepY;
+    }
+    for (int i = joined ? 1 : 0; i <= steps; ++i, x += stepX, y += stepY)
         pen.plot(static_cast<int>(x >> 32), static_cast<int>(y >> 32));
 }
 
 } // namespace
 
 void drawPolyline(PixelBuffer& buffer, std::span<const PlotPoint> points, std::uint32_t pixel,
-                  int thickness, std::vector<SavedPixel>& saved)
+                  int thickness, std::vector<SavedPixel>& saved, int dash)
 {
     if (buffer.pixels == nullptr || thickness < 1)
         return;
-    Pen pen{buffer, pixel, thickness, saved};
+    Pen pen{buffer, pixel, thickness, saved, std::max(dash, 0)};
+    bool joined = false;
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!std::isfinite(points[i - 1].x) || !std::isfinite(points[i - 1].y)
-            || !std::isfinite(points[i].x) || !std::isfinite(points[i].y))
+            || !std::isfinite(points[i].x) || !std::isfinite(points[i].y)) {
+            joined = false;
             continue;
-        drawSegment(pen, points[i - 1], points[i]);
+        }
+        drawSegment(pen, points[i - 1], points[i], joined);
+        joined = true;
     }
 }
 

@@ -50,6 +50,8 @@ std::optional<PointerReadout> ReadoutAt(const ChartModel& model, const PlotMappi
     PointerReadout readout;
     readout.position = x == 0.0 ? 0.0 : x; // no "-0"
     for (const SeriesData& line : model.series()) {
+        if (!line.shown())
+            continue;
         if (const auto y = valueAt(line, x))
             readout.lines.push_back({line.title(), *y});
     }

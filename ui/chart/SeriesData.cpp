@@ -6,9 +6,11 @@
 
 #include <utility>
 
-SeriesData::SeriesData(std::string title, ChartColor color)
+SeriesData::SeriesData(std::string title, ChartColor color, LineKind kind)
     : title_(std::move(title))
     , color_(color)
+    , kind_(kind)
+    , shown_(kind == LineKind::Measured)
 {
 }
 

@@ -77,6 +77,20 @@ QColor TLineSeries::SeriesColor() const
     return QColor::fromRgb(data_.color());
 }
 
+void TLineSeries::SetShown(bool shown)
+{
+    if (!data_.isReference() || shown == data_.shown())
+        return;
+    data_.setShown(shown);
+    chart_.askRepaint(chart_.picture_.everythingChanged()); // the legend changes too
+    chart_.contentChanged();
+}
+
+bool TLineSeries::Shown() const
+{
+    return data_.shown();
+}
+
 // ---- TChart
 
 TChart::TChart(QWidget* parent)
@@ -163,7 +177,17 @@ void TChart::sendAccessibleNotice()
 
 TLineSeries* TChart::addSeries(const QString& title, QColor color)
 {
-    SeriesData& data = model_.addSeries(title.toStdString(), color.rgb());
+    return addLine(title, color, LineKind::Measured);
+}
+
+TLineSeries* TChart::addReferenceSeries(const QString& title, QColor color)
+{
+    return addLine(title, color, LineKind::Reference);
+}
+
+TLineSeries* TChart::addLine(const QString& title, QColor color, LineKind kind)
+{
+    SeriesData& data = model_.addSeries(title.toStdString(), color.rgb(), kind);
     lines_.push_back(std::unique_ptr<TLineSeries>(new TLineSeries(*this, data, lines_.size())));
     askRepaint(picture_.everythingChanged()); // the legend gains an entry
     return lines_.back().get();
@@ -230,13 +254,15 @@ void TChart::askRepaint(const ChartPicture::Repaint& repaint)
 void TChart::lineCleared(std::size_t line)
 {
     askRepaint(picture_.lineCleared(line));
-    contentChanged();
+    if (model_.series()[line].shown())
+        contentChanged();
 }
 
 void TChart::pointAdded(std::size_t line, double x, double y)
 {
     askRepaint(picture_.pointAdded(line, x, y));
-    contentChanged();
+    if (model_.series()[line].shown())
+        contentChanged();
 }
 
 void TChart::paintEvent(QPaintEvent* event)

@@ -8,7 +8,8 @@
 //
 //   TChart          the widget: setters store and ask for a repaint, paintEvent hands over
 //                   to the picture, mouse drags zoom and pan
-//   TLineSeries     one line of the chart, as the window feeds it
+//   TLineSeries     one line of the chart, as the window feeds it: a measured line, or a
+//                   dashed reference line that is shown only when asked
 //   ChartPicture    the chart as painted: the layout, a kept picture of the plot area and
 //                   where the lines lie; it alone knows what is out of date and answers
 //                   each change with the pixels to repaint
@@ -88,6 +89,12 @@ public:
     QString Title() const;
     QColor SeriesColor() const;
 
+    // A line from addReferenceSeries starts hidden: neither drawn, nor in the legend, nor
+    // described, nor under the pointer's readout, its points kept all the same. Lines from
+    // addSeries are always shown.
+    void SetShown(bool shown);
+    bool Shown() const;
+
 private:
     friend class TChart;
     TLineSeries(TChart& chart, SeriesData& data, std::size_t index)
@@ -124,6 +131,10 @@ public:
     // The line is owned by the chart and lives as long as it. Lines are drawn and listed
     // in the legend in the order they were added.
     TLineSeries* addSeries(const QString& title, QColor color);
+    // A line of what theory expects, drawn dashed in `color`, hidden until shown
+    // (TLineSeries::SetShown), and outside the bottom axis's range: shown or not, the
+    // axes and the other lines stay as they are.
+    TLineSeries* addReferenceSeries(const QString& title, QColor color);
 
     // Fixes the left axis at minimum..maximum, without checking the order, as a stored
     // setting is loaded.
@@ -179,6 +190,7 @@ private:
 
     // Asks Qt to repaint what the picture answered to a change.
     void askRepaint(const ChartPicture::Repaint& repaint);
+    TLineSeries* addLine(const QString& title, QColor color, LineKind kind);
     void lineCleared(std::size_t line);
     void pointAdded(std::size_t line, double x, double y);
     void contentChanged();

@@ -7,6 +7,7 @@
 #include "AxisRangeError.h"
 #include "CreditLineAddress.h"
 #include "DecimalSeparator.h"
+#include "ExactLines.h"
 #include "MatrixWindow.h"
 #include "RandomSource.h"
 #include "ResultsExport.h"
@@ -44,6 +45,8 @@ TForm1::TForm1(QWidget* parent)
     significance_ = std::make_unique<SignificanceFigure>(VarLbl);
     ConnectExports();
     AddMatrixMenuItem();
+    exactLines_ = std::make_unique<ExactLines>(*Chart1, *Series1, *Series2, arrays_.Tally,
+                                               *Chart1->contextMenu().showExactExpectation());
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;
@@ -177,6 +180,7 @@ void TForm1::clearResults()
     // The tally has just been started afresh for this run.
     if (matrix_)
         matrix_->runStarted(DecimalSeparator());
+    exactLines_->tallyChanged();
 }
 
 std::int32_t TForm1::stopFlag()
@@ -248,6 +252,7 @@ void TForm1::setPassFigures(const PassFigures& figures)
     significance_->show(figures);
     Chart1->setReadoutReference(QStringLiteral("Expected mean"),
                                 static_cast<double>(figures.expectedMean));
+    exactLines_->tallyChanged(); // the pass is in the tally by now
 }
 
 void TForm1::processEvents()

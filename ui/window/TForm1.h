@@ -23,6 +23,8 @@
 //   ResultsExport            the chart menu's copy and save actions, and ShownResults.cpp
 //                            the run they export, as the window shows it; ExportTarget
 //                            the file's name and kind; the same for the matrix window.
+//   ExactLines               the chart's dashed lines of the exact expected averages, shown
+//                            by the chart menu's Show Exact Expectation.
 //   MatrixWindowLink.cpp     the chart menu's Position × Card… item and its shortcut,
 //                            which open the matrix window on the run's tally.
 // widgets/: small widgets
@@ -50,6 +52,7 @@
 #include <memory>
 #include <string>
 
+class ExactLines;
 class MatrixWindow;
 class QAction;
 class QCheckBox;
@@ -116,6 +119,8 @@ public:
     void OpenMatrixWindow();
     // The window once opened; none before.
     MatrixWindow* Matrix() const { return matrix_; }
+    // The chart's exact lines, shown by the chart menu's Show Exact Expectation.
+    const ExactLines& ExactExpectation() const { return *exactLines_; }
 
 public Q_SLOTS:
     void FormCreate();
@@ -174,6 +179,7 @@ private:
     QAction* matrixAction_ = nullptr;
     // Owned by the window, as its child; made when first asked for.
     MatrixWindow* matrix_ = nullptr;
+    std::unique_ptr<ExactLines> exactLines_;
 };
 
 // The program's one window, set by the program entry.

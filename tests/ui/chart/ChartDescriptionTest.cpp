@@ -46,6 +46,26 @@ TEST(ChartDescriptionTest, DecimalCommaStaysClearOfTheSeparators)
               "Old Shuffle: 0: 24,500; 1: 1,250\nNew Shuffle: no values");
 }
 
+// The exact lines are read after the measured ones while shown, and not at all while
+// hidden, whatever they hold.
+TEST(ChartDescriptionTest, ExactLinesReadOnlyWhileShown)
+{
+    std::deque<SeriesData> lines = twoLines({1.25, 0.5}, {1, 1});
+    lines.emplace_back("Old Shuffle, exact", 0xffff0000u, LineKind::Reference);
+    lines.emplace_back("New Shuffle, exact", 0xff008000u, LineKind::Reference);
+    for (const double y : {26.0 / 27, 28.0 / 27})
+        lines[2].append(y, {}, LineColorMarker);
+    const std::string measured = "Old Shuffle: 0: 1.250; 1: 0.500\nNew Shuffle: 0: 1.000; 1: 1.000";
+    EXPECT_EQ(describeSeries(lines), measured);
+    lines[2].setShown(true);
+    lines[3].setShown(true);
+    EXPECT_EQ(describeSeries(lines, ","),
+              "Old Shuffle: 0: 1,250; 1: 0,500\nNew Shuffle: 0: 1,000; 1: 1,000\n"
+              "Old Shuffle, exact: 0: 0,963; 1: 1,037\nNew Shuffle, exact: no values");
+    lines[2].setShown(false);
+    EXPECT_EQ(describeSeries(lines), measured + "\nNew Shuffle, exact: no values");
+}
+
 struct ValueCase {
     const char* name;
     double value;

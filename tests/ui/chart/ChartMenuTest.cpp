@@ -160,7 +160,9 @@ void ChartMenuTest::itemsAndShortcuts()
         items << (action->isSeparator() ? QStringLiteral("-") : plain(action));
     QCOMPARE(items,
              QStringList({"Copy Image", "Save Image\u2026", "Copy Values", "Save Values\u2026", "-",
-                          "Undo Zoom"}));
+                          "Undo Zoom", "Show Exact Expectation"}));
+    QVERIFY(menu.showExactExpectation()->isCheckable());
+    QVERIFY(!menu.showExactExpectation()->isChecked());
     QCOMPARE(menu.saveImage()->shortcut(), QKeySequence(QKeySequence::Save));
     QCOMPARE(menu.saveValues()->shortcut(), QKeySequence("Ctrl+Shift+S"));
 

@@ -138,6 +138,8 @@ private Q_SLOTS:
     void exposedArea();
     void crispAtDoublePixelRatio();
     void answersEachChangeWithWhatItTouches();
+    void hiddenReferenceLinesChangeNothing();
+    void referenceLineIsDashed();
 };
 
 void ChartPictureTest::pictureOfRun_data()
@@ -417,10 +419,21 @@ void ChartPictureTest::shownPictureAfterEveryPass_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("plotShown");
+    QTest::addColumn<QString>("exact");
     for (const QSize size : {QSize(568, 377), QSize(150, 120), QSize(1024, 768)})
         for (const int n : {2, 3, 10, 52})
-            QTest::addRow("%dx%d, deck of %d", size.width(), size.height(), n) << size << n << true;
-    QTest::newRow("40x30, no plot area") << QSize(40, 30) << 52 << false;
+            QTest::addRow("%dx%d, deck of %d", size.width(), size.height(), n)
+                << size << n << true << "none";
+    QTest::newRow("40x30, no plot area") << QSize(40, 30) << 52 << false << "none";
+    // The exact lines as the window feeds them: with the reset option on the same every
+    // pass (handed over once), with it off moving towards the mean pass by pass; shown
+    // from the start, or switched off and on again during the run.
+    for (const QSize size : {QSize(568, 377), QSize(150, 120)})
+        for (const int n : {3, 52})
+            for (const char* exact : {"reset on", "reset off", "switched"})
+                QTest::addRow("%dx%d, deck of %d, exact lines, %s", size.width(), size.height(), n,
+                              exact)
+                    << size << n << true << exact;
 }
 
 // Pass after pass of a run, what the window shows (only the asked pixels repainted) is
@@ -430,6 +443,7 @@ void ChartPictureTest::shownPictureAfterEveryPass()
     QFETCH(QSize, size);
     QFETCH(int, n);
     QFETCH(bool, plotShown);
+    QFETCH(QString, exact);
     WindowChart w;
     w.chart.resize(size);
     w.chart.show();
@@ -438,13 +452,34 @@ void ChartPictureTest::shownPictureAfterEveryPass()
     RunAverages averages(n, unsigned(n * 7919 + size.width()));
     const auto oldY = [&](int j) { return averages.oldValue(j); };
     const auto newY = [&](int j) { return averages.newValue(j); };
+    // The naive shuffle's exact averages lean away from the mean; after k passes with
+    // the reset option off they are a 1/k share of that lean.
+    const double mean = (n - 1) / 2.0;
+    int passes = 1;
+    const auto oldExactY = [&](int j) {
+        const double lean = (j % 7 - 3) * 0.6 + (j == n - 1 ? -4.0 : 0.0);
+        return mean + (exact == "reset on" ? lean : lean / passes);
+    };
+    const auto newExactY = [&](int) { return mean; };
+    const bool withExact = exact != "none";
+    bool exactShown = withExact;
     averages.next();
+    if (withExact) {
+        w.addExactLines();
+        w.showExact(true);
+        w.exactPass(n, oldExactY, newExactY);
+    }
     w.run(n, oldY, newY);
     for (int pass = 1; pass <= 300; ++pass) {
         QCoreApplication::processEvents();
         const QImage shown = w.shownPicture();
         WindowChart fresh;
         fresh.chart.resize(size);
+        if (withExact) {
+            fresh.addExactLines();
+            fresh.showExact(exactShown);
+            fresh.exactPass(n, oldExactY, newExactY);
+        }
         fresh.run(n, oldY, newY);
         const QImage expected = fresh.picture();
         QCOMPARE(shown.size(), expected.size());
@@ -462,6 +497,13 @@ void ChartPictureTest::shownPictureAfterEveryPass()
                                  .arg(first.y())));
         }
         averages.next();
+        passes = pass + 1;
+        if (exact == "switched" && (pass == 120 || pass == 140)) {
+            exactShown = pass == 140;
+            w.showExact(exactShown);
+        }
+        if (exact == "reset off" || exact == "switched")
+            w.exactPass(n, oldExactY, newExactY);
         w.pass(n, oldY, newY);
     }
 }
@@ -488,6 +530,11 @@ void change(WindowChart& w, const QString& what)
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QEvent event(QEvent::LocaleChange);
         QCoreApplication::sendEvent(&w.chart, &event);
+    } else if (what == "exact lines") {
+        w.addExactLines();
+        w.showExact(true);
+        w.exactPass(
+            10, [](int j) { return 2.0 + j % 3 * 0.25; }, [](int j) { return 0.2 + j * 0.1; });
     }
 }
 
@@ -522,6 +569,12 @@ void ChartPictureTest::exposedArea_data()
                                                    << "font";
     QTest::newRow("left labels after a locale change") << "left edge"
                                                        << "locale";
+    QTest::newRow("legend with the exact lines") << "below"
+                                                 << "exact lines";
+    QTest::newRow("left edge with the exact lines") << "left edge"
+                                                    << "exact lines";
+    QTest::newRow("whole chart with the exact lines") << "whole"
+                                                      << "exact lines";
 }
 
 // The window system asks for part of the chart again, as when something uncovers it:
@@ -689,6 +742,86 @@ void ChartPictureTest::answersEachChangeWithWhatItTouches()
     QVERIFY(nothing(add(6)));
     QVERIFY(paint(whole).isEmpty());
     QCOMPARE(shown, drawnAfresh());
+}
+
+// Reference lines the window keeps filled but hidden leave the chart as it was without
+// them: its pixels, its axes, what a reader hears and what the pointer's readout says,
+// even when they are longer than the measured lines.
+void ChartPictureTest::hiddenReferenceLinesChangeNothing()
+{
+    const auto oldY = [](int j) { return 3.0 + j % 4; };
+    const auto newY = [](int j) { return 4.5 - j % 3; };
+    WindowChart plain;
+    plain.run(10, oldY, newY);
+    WindowChart hidden;
+    hidden.addExactLines();
+    hidden.exactPass(20, newY, oldY);
+    hidden.run(10, oldY, newY);
+    QCOMPARE(hidden.picture(), plain.picture());
+    QCOMPARE(hidden.chart.bottomAxisMaximum(), plain.chart.bottomAxisMaximum());
+    QCOMPARE(hidden.chart.describeContent(), plain.chart.describeContent());
+    const QPoint at = plain.pixelAt(4, 5).toPoint();
+    QCOMPARE(hidden.chart.readoutText(at), plain.chart.readoutText(at));
+
+    // Shown, they are drawn and named, and still leave the axes alone.
+    hidden.showExact(true);
+    QVERIFY(hidden.picture() != plain.picture());
+    QCOMPARE(hidden.chart.bottomAxisMaximum(), plain.chart.bottomAxisMaximum());
+    QVERIFY(hidden.chart.describeContent().contains("Old Shuffle, exact: 0: 4.500"));
+    QVERIFY(hidden.chart.readoutText(at).contains("New Shuffle, exact"));
+    hidden.showExact(false);
+    QCOMPARE(hidden.picture(), plain.picture());
+}
+
+// A reference line is dashed in its own colour, dashes and gaps DashLength pixels long
+// (device pixels times the ratio), and so is its legend's stroke.
+void ChartPictureTest::referenceLineIsDashed()
+{
+    const QRgb Blue = qRgb(0, 0, 255);
+    WindowChart w;
+    w.run(
+        10, [](int) { return 1.0; }, [](int) { return 2.0; });
+    TLineSeries* reference = w.chart.addReferenceSeries("Reference", QColor(Blue));
+    for (int j = 0; j < 10; ++j)
+        reference->Add(6.0);
+    reference->SetShown(true);
+    const QImage picture = w.picture();
+    const qreal dpr = picture.devicePixelRatio();
+    const int dash = qRound(chart_metrics::DashLength * dpr);
+    // The runs of blue and not blue along a device row, from the first blue pixel.
+    const auto runsAlong = [&](int y, int from, int to) {
+        std::vector<int> runs;
+        bool lit = false;
+        for (int x = from; x <= to; ++x) {
+            const bool blue = picture.pixel(x, y) == Blue;
+            if (runs.empty() && !blue)
+                continue;
+            if (runs.empty() || blue != lit)
+                runs.push_back(0);
+            lit = blue;
+            ++runs.back();
+        }
+        return runs;
+    };
+    const QPointF start = w.pixelAt(0, 6.0);
+    const QRect plot = w.chart.plotArea();
+    const std::vector<int> line = runsAlong(int(start.y() * dpr), int((plot.left() + 1) * dpr),
+                                            int(plot.right() * dpr) - 1);
+    QVERIFY2(line.size() > 20, qPrintable(QString::number(line.size())));
+    // The first dash starts at the plot area's edge, the last may be cut short by its end.
+    for (std::size_t i = 1; i + 1 < line.size(); ++i)
+        QCOMPARE(line[i], dash);
+
+    const ColourScan legend = scan(
+        picture, [&](QRgb c) { return c == Blue; },
+        QRect(0, int((plot.bottom() + 2) * dpr), picture.width(),
+              picture.height() - int((plot.bottom() + 2) * dpr)));
+    QVERIFY(legend.count > 0);
+    const std::vector<int> stroke = runsAlong(legend.bounds.top(), legend.bounds.left(),
+                                              legend.bounds.right());
+    QCOMPARE(int(stroke.size()), 3); // 16 pixels: dash, gap, dash and a last gap
+    for (const int run : stroke)
+        QCOMPARE(run, dash);
 }
 
 QTEST_MAIN(ChartPictureTest)

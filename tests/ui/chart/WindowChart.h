@@ -42,6 +42,28 @@ struct WindowChart {
         }
     }
 
+    // The window's dashed lines of the exact expectation, hidden until shown.
+    void addExactLines()
+    {
+        oldExact = chart.addReferenceSeries("Old Shuffle, exact", QColor(255, 0, 0));
+        newExact = chart.addReferenceSeries("New Shuffle, exact", QColor(0, 128, 0));
+    }
+    void showExact(bool shown)
+    {
+        oldExact->SetShown(shown);
+        newExact->SetShown(shown);
+    }
+    void exactPass(int n, const std::function<double(int)>& oldY,
+                   const std::function<double(int)>& newY)
+    {
+        oldExact->Clear();
+        newExact->Clear();
+        for (int j = 0; j < n; ++j) {
+            oldExact->Add(oldY(j));
+            newExact->Add(newY(j));
+        }
+    }
+
     // The picture drawn afresh from the points, as grab() has the chart paint it anew.
     QImage picture() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -94,6 +116,8 @@ struct WindowChart {
     TChart chart;
     TLineSeries* oldLine = nullptr;
     TLineSeries* newLine = nullptr;
+    TLineSeries* oldExact = nullptr;
+    TLineSeries* newExact = nullptr;
 };
 
 const QRgb Red = qRgb(255, 0, 0);
