@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "ExactLines.h"
 
 #include "PositionTally.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Card Shuffle developers
+//
+// SPDX-License-Identifier: MIT
+
 // The chart's exact lines from the main window: off at start, switched on and off by the
 // chart menu's item, and holding the core's expectation for the passes done, whatever
 // the reset option.
