@@ -6,6 +6,7 @@
 
 #include "BatchView.h"
 #include "ExperimentRun.h"
+#include "RunMatrices.h"
 
 RunResults RunBatch(const BatchSettings& settings, const std::atomic<bool>& stopRequested,
                     const std::function<void(std::int32_t passes)>& progress)
@@ -25,5 +26,6 @@ RunResults RunBatch(const BatchSettings& settings, const std::atomic<bool>& stop
     results.stopped = results.shufflesDone < settings.shuffles;
     results.origin.generatorAtStart = arrays.generatorAtStart;
     results.origin.seed = settings.seed;
+    AddRunMatrices(results, arrays.Tally);
     return results;
 }

@@ -14,7 +14,9 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -88,8 +90,51 @@ void appendSignificance(Members& members, const std::optional<Significance>& sig
     }
 }
 
+// An N × N position-major table, a row per position on a line of its own.
+template <typename Cell>
+void appendRows(std::string& out, std::int32_t n, std::span<const Cell> cells)
+{
+    out.push_back('[');
+    for (std::int32_t position = 0; position < n; ++position) {
+        out.append(position > 0 ? ",\n      [" : "\n      [");
+        const std::span<const Cell> row = cells.subspan(static_cast<std::size_t>(position)
+                                                            * static_cast<std::size_t>(n),
+                                                        static_cast<std::size_t>(n));
+        for (std::size_t card = 0; card < row.size(); ++card) {
+            if (card > 0)
+                out.append(", ");
+            if constexpr (std::is_same_v<Cell, double>)
+                appendNumber(out, row[card]);
+            else
+                out.append(FormatInt(row[card]));
+        }
+        out.push_back(']');
+    }
+    out.append(n > 0 ? "\n    ]" : "]");
+}
+
+void appendNumbers(std::string& out, std::span<const double> values)
+{
+    out.push_back('[');
+    for (std::size_t j = 0; j < values.size(); ++j) {
+        if (j > 0)
+            out.append(", ");
+        appendNumber(out, values[j]);
+    }
+    out.push_back(']');
+}
+
+void appendMatrices(Members& members, const MethodMatrices& matrices)
+{
+    appendRows<std::int32_t>(members.key("counts"), matrices.deckSize, matrices.counts);
+    appendRows<double>(members.key("exact_probabilities"), matrices.deckSize,
+                       matrices.exactProbabilities);
+    appendNumbers(members.key("exact_averages"), matrices.exactAverages);
+}
+
 void appendMethod(std::string& out, const std::vector<double>& averages, Extended deviationSum,
-                  const std::optional<Significance>& significance, bool passed)
+                  const std::optional<Significance>& significance, bool passed,
+                  const std::optional<MethodMatrices>& matrices)
 {
     Members members(out, 1);
     std::string& averagesOut = members.key("averages");
@@ -105,6 +150,8 @@ void appendMethod(std::string& out, const std::vector<double>& averages, Extende
     else
         members.key("deviation_sum").append("null");
     appendSignificance(members, significance);
+    if (matrices)
+        appendMatrices(members, *matrices);
     members.close();
 }
 
@@ -191,9 +238,9 @@ void WriteJson(std::string& out, const RunResults& results)
     appendBool(run.key("stopped"), results.stopped);
     appendNumber(run.key("expected_mean"), static_cast<double>(results.expectedMean));
     appendMethod(run.key("old"), results.oldAverages, results.oldDeviationSum,
-                 results.oldSignificance, passed);
+                 results.oldSignificance, passed, results.oldMatrices);
     appendMethod(run.key("new"), results.newAverages, results.newDeviationSum,
-                 results.newSignificance, passed);
+                 results.newSignificance, passed, results.newMatrices);
 
     Members repeat(run.key("repeat"), 1);
     if (results.origin.generatorAtStart)

@@ -6,6 +6,7 @@
 
 #include "Extended.h"
 #include "GeneratorState.h"
+#include "MethodMatrices.h"
 #include "PassFigures.h"
 #include "Significance.h"
 #include "TestedShuffle.h"
@@ -38,6 +39,10 @@ struct RunResults {
     // As the significance figure computes them; none before the first pass.
     std::optional<Significance> oldSignificance;
     std::optional<Significance> newSignificance;
+    // Both methods' counts and exact matrices, where the run's tally was at hand
+    // (AddRunMatrices); none for decks from another program.
+    std::optional<MethodMatrices> oldMatrices;
+    std::optional<MethodMatrices> newMatrices;
     RunOrigin origin;
     // Set when the decks came from another program (--permutations) instead of the two
     // methods: the averages and figures above are then empty, and the run's origin too.

@@ -201,6 +201,34 @@ class Json(unittest.TestCase):
         self.assertEqual(values["repeat"]["seed"], 18446744073709551615)
         self.assertIn("--no-reset", values["repeat"]["command"])
 
+    def test_holds_each_methods_matrices(self):
+        # Reset on, N = 3: the naive shuffle's exact averages are 1, 26/27, 28/27.
+        exact = {"old": [1, 26 / 27, 28 / 27], "new": [1, 1, 1]}
+        for n, reset in ((3, []), (7, ["--no-reset"])):
+            shuffles = 500
+            values = json.loads(batch("--deck-size", str(n), "--shuffles", str(shuffles), *reset,
+                                      "--seed", "11", "--format", "json"))
+            for method in ("old", "new"):
+                with self.subTest(n=n, method=method):
+                    figures = values[method]
+                    counts = figures["counts"]
+                    self.assertEqual([len(row) for row in counts], [n] * n)
+                    self.assertEqual([sum(row) for row in counts], [shuffles] * n)
+                    self.assertEqual([sum(column) for column in zip(*counts)], [shuffles] * n)
+                    # The chart's averages, counted again from the table.
+                    for row, average in zip(counts, figures["averages"]):
+                        recount = sum(card * count for card, count in enumerate(row)) / shuffles
+                        self.assertAlmostEqual(recount, average, places=12)
+                    for row in figures["exact_probabilities"]:
+                        self.assertEqual(len(row), n)
+                        self.assertAlmostEqual(sum(row), 1, places=14)
+                    self.assertEqual(len(figures["exact_averages"]), n)
+                    if n == 3:
+                        for got, expected in zip(figures["exact_averages"], exact[method]):
+                            self.assertAlmostEqual(got, expected, places=15)
+                    elif method == "new":
+                        self.assertEqual(figures["exact_averages"], [(n - 1) / 2] * n)
+
     def test_a_clock_seeded_run_records_its_seed(self):
         values = json.loads(batch("--shuffles", "3", "--format", "json"))
         self.assertIsInstance(values["repeat"]["seed"], int)
@@ -539,6 +567,10 @@ class Schema(unittest.TestCase):
         broken = json.loads(exports[0])
         broken["old"]["verdict"] = "fair"
         self.assertFalse(validator.is_valid(broken))
+        for member in ("counts", "exact_probabilities", "exact_averages"):
+            broken = json.loads(exports[0])
+            del broken["new"][member]
+            self.assertFalse(validator.is_valid(broken), member)
         broken = json.loads(exports[0])
         broken["repeat"]["generator_state"] = "0x12"
         self.assertFalse(validator.is_valid(broken))

@@ -25,6 +25,7 @@
 #include <locale>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -274,6 +275,47 @@ TEST(ResultsJsonTest, NamesEveryFigureOfTheRun)
   }
 }
 )");
+}
+
+// The matrices are the run's own counts, each row on its line of the JSON: a window run
+// from the same start counts them again.
+TEST(ResultsJsonTest, HoldsEveryCountOfTheRunInItsPlace)
+{
+    const ScopedDeckSize keptDeckSize;
+    constexpr std::int32_t n = 6;
+    const RunResults results = seededRun(n, 300, false);
+    ProgramGenerator()->restore(SeededState(2024));
+    RecordingView window;
+    window.deckSizeValue = n;
+    window.targetValue = 300;
+    window.reset = false;
+    ExperimentArrays arrays;
+    RunExperiment(window, arrays, ".");
+    ASSERT_EQ(arrays.Tally.passes(), 300);
+
+    std::string json;
+    WriteJson(json, results);
+    const std::size_t oldAt = json.find("\"old\": {");
+    const std::size_t newAt = json.find("\"new\": {");
+    ASSERT_LT(oldAt, newAt);
+    for (const auto& [matrices, recount, from] :
+         {std::tuple{results.oldMatrices, &arrays.Tally.Old, oldAt},
+          std::tuple{results.newMatrices, &arrays.Tally.New, newAt}}) {
+        ASSERT_TRUE(matrices);
+        ASSERT_EQ(matrices->counts.size(), std::size_t{n * n});
+        std::size_t at = json.find("\"counts\": [", from);
+        for (std::int32_t position = 0; position < n; ++position) {
+            std::string line = "\n      [";
+            for (std::int32_t card = 0; card < n; ++card) {
+                EXPECT_EQ(matrices->counts[static_cast<std::size_t>(position * n + card)],
+                          recount->count(position, card));
+                line += (card > 0 ? ", " : "") + std::to_string(recount->count(position, card));
+            }
+            at = json.find(line + "]", at);
+            EXPECT_NE(at, std::string::npos) << "row " << position << " in\n" << json;
+        }
+        EXPECT_LT(at, json.find("\"exact_probabilities\": [", from));
+    }
 }
 
 TEST(ResultsJsonTest, LeavesWhatIsNotKnownNull)

@@ -7,6 +7,7 @@
 #include "TForm1.h"
 
 #include "ResultsExport.h"
+#include "RunMatrices.h"
 #include "SignificanceFigure.h"
 #include "TChart.h"
 #include "TSpinEdit.h"
@@ -38,6 +39,7 @@ RunResults TForm1::ShownResults() const
     // Stopped: Stop (or a close) ended it short. A run still going is not.
     results.stopped = Tag != 0 && results.shufflesDone < results.shufflesAsked;
     results.origin.generatorAtStart = arrays_.generatorAtStart;
+    AddRunMatrices(results, arrays_.Tally);
     return results;
 }
 
