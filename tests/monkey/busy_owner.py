@@ -27,7 +27,7 @@ import time
 
 import controls
 import xsession
-from program_on_x import Failure, ProgramOnX
+from program_on_x import Failure, ProgramOnX, why_not_here
 
 BUSY_FOR = 3.0  # longer than the 2 s a ping may wait
 
@@ -63,14 +63,9 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__)
         return 2
-    missing = xsession.missing_tools()
-    if missing:
-        print("skipping: %s not installed (xvfb, xdotool, xclip)" % ", ".join(missing))
-        return 77
-    missing = controls.missing()
-    if missing:
-        print("skipping, as the controls are found on the accessibility bus: %s not installed"
-              % ", ".join(missing))
+    reason = why_not_here()
+    if reason:
+        print(reason)
         return 77
     program, helper = os.path.abspath(argv[1]), os.path.abspath(argv[2])
     failures = []

@@ -26,8 +26,7 @@ import os
 import time
 
 import controls
-import xsession
-from program_on_x import Failure, ProgramOnX
+from program_on_x import Failure, ProgramOnX, why_not_here
 
 ANSWER_WITHIN = 0.5
 # Longer than the 5 s the program waits for each answer.
@@ -74,14 +73,9 @@ def main(argv):
     if len(argv) != 4:
         print(__doc__)
         return 2
-    missing = xsession.missing_tools()
-    if missing:
-        print("skipping: %s not installed (xvfb, xdotool, xclip)" % ", ".join(missing))
-        return 77
-    missing = controls.missing()
-    if missing:
-        print("skipping, as the controls are found on the accessibility bus: %s not installed"
-              % ", ".join(missing))
+    reason = why_not_here()
+    if reason:
+        print(reason)
         return 77
     program, helper, source = (os.path.abspath(path) for path in argv[1:])
     failures = []

@@ -23,6 +23,18 @@ class Failure(Exception):
     pass
 
 
+def why_not_here():
+    """Why a test of the program on a private X server cannot run here, or None."""
+    missing = xsession.missing_tools()
+    if missing:
+        return "skipping: %s not installed (xvfb, xdotool, xclip)" % ", ".join(missing)
+    missing = controls.missing()
+    if missing:
+        return ("skipping, as the controls are found on the accessibility bus: %s not installed"
+                % ", ".join(missing))
+    return None
+
+
 class ProgramOnX:
     def __init__(self, program, helper, name):
         self.program_path = program
