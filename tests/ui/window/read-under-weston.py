@@ -23,9 +23,9 @@ import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("tree", os.path.join(here, "read-accessible-tree.py"))
-tree = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(tree)  # exits 77 where the AT-SPI bindings are missing
+found = importlib.util.spec_from_file_location("tree", os.path.join(here, "read-accessible-tree.py"))
+tree = importlib.util.module_from_spec(found)
+found.loader.exec_module(tree)  # exits 77 where the AT-SPI bindings are missing
 Atspi = tree.Atspi
 check = tree.check
 
