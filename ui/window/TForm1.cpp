@@ -6,6 +6,7 @@
 
 #include "AxisRangeError.h"
 #include "CreditLineAddress.h"
+#include "CreditLinePage.h"
 #include "DecimalSeparator.h"
 #include "ExactLines.h"
 #include "MatrixWindow.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -47,6 +47,7 @@ TForm1::TForm1(QWidget* parent)
     AddMatrixMenuItem();
     exactLines_ = std::make_unique<ExactLines>(*Chart1, *Series1, *Series2, arrays_.Tally,
                                                *Chart1->contextMenu().showExactExpectation());
+    creditLine_ = std::make_unique<CreditLinePage>(*this);
     // Logging off or shutting down asks the same question as closing the window.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;
@@ -109,8 +110,7 @@ void TForm1::FormCloseQuery(bool& CanClose)
 
 void TForm1::StaticText1Click()
 {
-    // Whether the address could be opened is not the window's concern.
-    QDesktopServices::openUrl(CreditLineAddress());
+    creditLine_->follow(CreditLineAddress());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -118,8 +118,11 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool canClose = true;
     FormCloseQuery(canClose);
     event->setAccepted(canClose);
-    if (canClose && matrix_)
+    if (!canClose)
+        return;
+    if (matrix_)
         matrix_->close();
+    creditLine_->close();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,8 @@
 //                            shows its progress, down to the significance figure.
 //   AccessibleNames.cpp      what a screen reader calls the controls.
 //   CreditLineAddress        where the credit line leads: the page shipped with the program.
+//   CreditLinePage           a click on it: the desktop opens the address, or else
+//                            AboutPageWindow, the program's own window on the page.
 //   DecimalSeparator         the separator a run writes into its numbers.
 //   ExplanatoryText          the 19 lines of the explanatory text.
 //   ProgramIcon              the window's icon, from the built-in bitmaps.
@@ -52,6 +54,7 @@
 #include <memory>
 #include <string>
 
+class CreditLinePage;
 class ExactLines;
 class MatrixWindow;
 class QAction;
@@ -121,6 +124,8 @@ public:
     MatrixWindow* Matrix() const { return matrix_; }
     // The chart's exact lines, shown by the chart menu's Show Exact Expectation.
     const ExactLines& ExactExpectation() const { return *exactLines_; }
+    // Where a click on the credit line goes, and the page window it may open.
+    CreditLinePage& CreditLine() { return *creditLine_; }
 
 public Q_SLOTS:
     void FormCreate();
@@ -180,6 +185,7 @@ private:
     // Owned by the window, as its child; made when first asked for.
     MatrixWindow* matrix_ = nullptr;
     std::unique_ptr<ExactLines> exactLines_;
+    std::unique_ptr<CreditLinePage> creditLine_;
 };
 
 // The program's one window, set by the program entry.

@@ -7,11 +7,16 @@
 # Started by a launcher that closed its standard descriptors (2>&-, or <&- >&- 2>&-), the
 # program must still show its window, answer after Qt has warned of something, and end
 # with exit status 0 when its window is closed. A closed stderr must not become the X
-# connection's number, where Qt's warnings would be written into the X protocol.
+# connection's number, where Qt's warnings would be written into the X protocol. With no
+# launcher for addresses, a click on the credit line opens the program's own window on the
+# page, which closes with the program.
 # Exit status 77: skipped.
 #
 # usage: start-with-closed-descriptors.sh PROGRAM CLOSE_WINDOW_BY_TITLE
 title="Card shuffling experiment"
+# The page window's own title: WM_NAME, where xdotool looks (_NET_WM_NAME adds the
+# program's name).
+page_title="About the experiment"
 
 if [ "$1" != --under-x ]; then
     for tool in xvfb-run xdotool; do
@@ -62,7 +67,20 @@ click_credit_line() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     sleep 0.3
     xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 8)) click 1
-    sleep 0.5
+}
+
+# The page window the click opens, where nothing opens the address: there within five
+# seconds, and only one.
+page_window_shown() {
+    tries=0
+    while [ "$tries" -lt 50 ]; do
+        count=$(xdotool search --onlyvisible --name "^$page_title\$" 2>/dev/null | wc -l)
+        [ "$count" -eq 1 ] && return 0
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    echo "  FAILED: $count windows titled \"$page_title\" after the click"
+    return 1
 }
 
 # Closes the window as a window manager would; the program must then end with status 0
@@ -101,6 +119,7 @@ while read -r closed runtime click description; do
         wait "$pid"
         continue
     fi
+    [ "$click" = click ] && ! page_window_shown && failed=1
     if ! close_and_wait; then
         echo "  FAILED"
         failed=1
@@ -117,7 +136,7 @@ EOF
 while read -r runtime click wanted; do
     echo "stderr open: Qt says \"$wanted\""
     start file "$runtime"
-    [ "$click" = click ] && click_credit_line
+    [ "$click" = click ] && click_credit_line && ! page_window_shown && failed=1
     close_and_wait || failed=1
     if ! grep -q "$wanted" "$work/stderr.txt"; then
         echo "  FAILED: stderr holds instead:"
