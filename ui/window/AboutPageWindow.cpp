@@ -9,8 +9,15 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 AboutPageWindow::AboutPageWindow(AddressOpener opener, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -44,8 +51,10 @@ void AboutPageWindow::open(const QUrl& address)
 {
     if (!isVisible() || address != address_)
         load(address);
-    if (!isVisible())
+    if (!isVisible()) {
+        fitWidthToPage();
         show();
+    }
     raise();
     activateWindow();
 }
@@ -80,6 +89,21 @@ void AboutPageWindow::load(const QUrl& address)
     }
     showMessage(QStringLiteral("The page about the experiment could not be read: %1.").arg(path),
                 reason);
+}
+
+void AboutPageWindow::fitWidthToPage()
+{
+    // Wide enough for what the page cannot wrap (its picture, its tables), so that nothing
+    // needs scrolling sideways, within what the screen offers. Laid out on a copy, at no
+    // width at all, the page's ideal width is the width of its widest such piece.
+    const std::unique_ptr<QTextDocument> copy(browser_->document()->clone(browser_));
+    copy->setTextWidth(0);
+    const int page = static_cast<int>(std::ceil(copy->idealWidth()));
+    const int chrome = 2 * browser_->frameWidth() + browser_->verticalScrollBar()->sizeHint().width();
+    int wanted = std::max(fontMetrics().averageCharWidth() * 80, page + chrome);
+    if (const QScreen* shown = screen())
+        wanted = std::min(wanted, shown->availableGeometry().width() * 9 / 10);
+    resize(wanted, height());
 }
 
 void AboutPageWindow::followLink(const QUrl& link)

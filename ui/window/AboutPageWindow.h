@@ -38,6 +38,7 @@ public:
 
 private:
     void load(const QUrl& address);
+    void fitWidthToPage();
     void followLink(const QUrl& link);
     void showMessage(const QString& what, const QString& detail);
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -131,6 +132,12 @@ void CreditLinePageTest::clickOnTheCreditLine()
         QVERIFY2(shown.contains(QStringLiteral("Why the naive shuffle is biased")),
                  qPrintable(shown.left(300)));
         QVERIFY(shown.contains(QStringLiteral("Only Fisher\u2013Yates makes every order")));
+        // The page's picture fits across, unless the screen is too narrow for it.
+        const int screenWidth = page->screen()->availableGeometry().width();
+        if (page->width() < screenWidth * 9 / 10)
+            QCOMPARE(page->browser()->horizontalScrollBar()->maximum(), 0);
+        else
+            QCOMPARE(page->width(), screenWidth * 9 / 10);
     } else {
         // The build points the line at a web address, which is not fetched here.
         QVERIFY2(shown.contains(CreditLineAddress().toString()), qPrintable(shown));
