@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -99,7 +99,8 @@ void AboutPageWindow::fitWidthToPage()
     const std::unique_ptr<QTextDocument> copy(browser_->document()->clone(browser_));
     copy->setTextWidth(0);
     const int page = static_cast<int>(std::ceil(copy->idealWidth()));
-    const int chrome = 2 * browser_->frameWidth() + browser_->verticalScrollBar()->sizeHint().width();
+    const int chrome = 2 * browser_->frameWidth()
+        + browser_->verticalScrollBar()->sizeHint().width();
     int wanted = std::max(fontMetrics().averageCharWidth() * 80, page + chrome);
     if (const QScreen* shown = screen())
         wanted = std::min(wanted, shown->availableGeometry().width() * 9 / 10);

@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
