@@ -72,8 +72,8 @@ static int write_some(int fd, uint32_t mask, void* data)
     struct transfer* transfer = data;
     (void)mask;
     while (transfer->written < transfer->length) {
-        const ssize_t n =
-            write(fd, transfer->text + transfer->written, transfer->length - transfer->written);
+        const ssize_t n = write(fd, transfer->text + transfer->written,
+                                transfer->length - transfer->written);
         if (n < 0 && errno == EAGAIN)
             return 0;
         if (n <= 0)
@@ -102,9 +102,9 @@ static void send_text(struct weston_data_source* source, const char* mime_type, 
         memcpy(transfer->text, offer->text, offer->length);
     transfer->fd = fd;
     transfer->length = offer->length;
-    transfer->writable =
-        wl_event_loop_add_fd(wl_display_get_event_loop(stand_in->compositor->wl_display), fd,
-                             WL_EVENT_WRITABLE, write_some, transfer);
+    transfer->writable = wl_event_loop_add_fd(
+        wl_display_get_event_loop(stand_in->compositor->wl_display), fd, WL_EVENT_WRITABLE,
+        write_some, transfer);
     if (transfer->writable == NULL) {
         free(transfer->text);
         free(transfer);
@@ -155,6 +155,24 @@ static int read_file(const char* path, char** text, size_t* length)
     return 0;
 }
 
+// The clipboard goes to the window with the keyboard focus, which weston's shell does not
+// always hand back when a dialog closes: a user would click the window then, as this does.
+static void focus_a_window(struct stand_in* stand_in)
+{
+    const struct weston_keyboard* keyboard = weston_seat_get_keyboard(&stand_in->seat);
+    if (keyboard == NULL || keyboard->focus != NULL)
+        return;
+    struct weston_view* view;
+    wl_list_for_each(view, &stand_in->compositor->view_list, link)
+    {
+        if (weston_surface_is_desktop_surface(view->surface)) {
+            weston_view_activate_input(view, &stand_in->seat, WESTON_ACTIVATE_FLAG_CLICKED);
+            weston_log("seat: clicked a window for the keyboard focus\n");
+            return;
+        }
+    }
+}
+
 static int offer_text(int signal_number, void* data)
 {
     struct stand_in* stand_in = data;
@@ -167,6 +185,7 @@ static int offer_text(int signal_number, void* data)
         weston_log("seat: no text to offer (SEAT_OFFER_FILE: %s)\n", path ? path : "not set");
         return 0;
     }
+    focus_a_window(stand_in);
     free(offer->text);
     offer->text = text;
     offer->length = length;
@@ -187,6 +206,7 @@ static int type_paste(int signal_number, void* data)
 {
     struct stand_in* stand_in = data;
     (void)signal_number;
+    focus_a_window(stand_in);
     press(stand_in, KEY_LEFTCTRL, WL_KEYBOARD_KEY_STATE_PRESSED);
     press(stand_in, KEY_V, WL_KEYBOARD_KEY_STATE_PRESSED);
     press(stand_in, KEY_V, WL_KEYBOARD_KEY_STATE_RELEASED);

@@ -11,7 +11,8 @@
 # weston-seat-on-signals.c built as a module, gives it a seat with a keyboard and signals
 # that act as the user. usage: [WESTON_SEAT_MODULE=PATH] with-weston.sh COMMAND...
 # The command finds WAYLAND_DISPLAY, WESTON_PID (to end the compositor), WESTON_LOG (what
-# weston and the module say) and, with XWayland, WESTON_X_DISPLAY in its environment.
+# weston and the module say), with the module SEAT_OFFER_FILE (the text it offers) and, with
+# XWayland, WESTON_X_DISPLAY in its environment.
 # Exit status 77 tells CTest a tool is missing.
 need() {
     command -v "$1" >/dev/null 2>&1 || { echo "$1 not found (Debian: $2); skipping"; exit 77; }
@@ -34,7 +35,12 @@ session='
     trap "kill \$weston 2>/dev/null; rm -rf \"\$XDG_RUNTIME_DIR\"" EXIT
     options="--backend=headless-backend.so"
     if command -v Xwayland >/dev/null 2>&1; then options="$options --xwayland"; fi
-    if [ -n "${WESTON_SEAT_MODULE:-}" ]; then options="$options --modules=$WESTON_SEAT_MODULE"; fi
+    if [ -n "${WESTON_SEAT_MODULE:-}" ]; then
+        options="$options --modules=$WESTON_SEAT_MODULE"
+        # What the module offers on the clipboard, written by the command before each offer.
+        SEAT_OFFER_FILE=$XDG_RUNTIME_DIR/offer
+        export SEAT_OFFER_FILE
+    fi
     log=$XDG_RUNTIME_DIR/weston.log
     weston $options --socket=wayland-test --width=1280 --height=1024 --idle-time=0 \
         >"$log" 2>&1 &
