@@ -132,8 +132,12 @@ class Seat:
         return check(said is not None and "to the focused window" in said,
                      "Ctrl+V typed to the window with the keyboard focus")
 
+    def clicked(self):
+        """Whether the module has had to give a window the keyboard focus."""
+        return bool(self.said("clicked"))
+
     def close_windows(self):
-        return self.act(signal.SIGUSR1, "asked")
+        return self.act(signal.SIGUSR1, "windows asked to close")
 
 
 def alert_of(app):
@@ -183,7 +187,9 @@ def paste_from_compositor(app, process, memo, text, seat):
             asked = seat.type_paste()
         expected = before[:at] + offered + before[at:]
         if fits:
-            arrived = tree.wait_for(lambda: text() != before and text(), 10)
+            tree.wait_for(lambda: text() != before, 10)
+            time.sleep(0.3)  # time for a second arrival, if there were one
+            arrived = text()
             check(asked and arrived == expected,
                   f"{what}: arrives whole {'at the end' if where == 'end' else 'at the cursor'}"
                   f" ({len(arrived or '') - len(before)} characters came)")
@@ -197,7 +203,8 @@ def paste_from_compositor(app, process, memo, text, seat):
 
 def closed_by_compositor(app, process, seat):
     said = seat.close_windows()
-    check(said is not None, f"the compositor asks the windows to close ({said})")
+    check(said is not None and said.endswith(": 1"),
+          f"the compositor asks the window to close ({said})")
     try:
         process.wait(10)
     except subprocess.TimeoutExpired:
@@ -239,6 +246,7 @@ def on_wayland(program, seat):
             time.sleep(0.5)
             check(text() == before and process.poll() is None,
                   "Ctrl+V with nothing on the clipboard leaves the text as it was")
+        check(not seat.clicked(), "the shown window has the keyboard focus from the shell")
         paste_from_compositor(app, process, memo, text, seat)
         closed_by_compositor(app, process, seat)
         process = start(program, "wayland")

@@ -231,7 +231,7 @@ static int close_windows(int signal_number, void* data)
         weston_desktop_surface_close(weston_surface_get_desktop_surface(view->surface));
         ++asked;
     }
-    weston_log("seat: asked %d windows to close\n", asked);
+    weston_log("seat: windows asked to close: %d\n", asked);
     return 0;
 }
 

@@ -29,9 +29,11 @@ if [ ! -f /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
     exit 77
 fi
 
+# Made before the session bus, so that the accessibility bus it starts keeps its socket there
+# too: elsewhere it goes to ~/.cache/at-spi, where another test's bus may take its place.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 session='
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
     trap "kill \$weston 2>/dev/null; rm -rf \"\$XDG_RUNTIME_DIR\"" EXIT
     options="--backend=headless-backend.so"
     if command -v Xwayland >/dev/null 2>&1; then options="$options --xwayland"; fi
