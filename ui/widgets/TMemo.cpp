@@ -7,6 +7,7 @@
 #include "EditMenu.h"
 #include "LongBlockLayout.h"
 #include "PasteRoute.h"
+#include "TMemoAccessible.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 TMemo::TMemo(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    TMemoAccessible::install();
     // A document of its own with the layout of long paragraphs, set up as QPlainTextEdit
     // sets up the one it makes: the box's font, measured on its viewport.
     auto* text = new QTextDocument(this);
@@ -116,6 +118,19 @@ std::function<void(const QString&)> TMemo::insertionAt(QPoint at)
             setTextCursor(there);
         insertArrivedText(text);
     };
+}
+
+void TMemo::putReaderText(const QTextCursor& range, const QString& text)
+{
+    if (text.isEmpty()) {
+        // Nothing put over a range is the range deleted; a paste of nothing changes nothing.
+        QTextCursor cursor(range);
+        cursor.removeSelectedText();
+        setTextCursor(cursor);
+        return;
+    }
+    setTextCursor(range);
+    insertArrivedText(text);
 }
 
 void TMemo::insertArrivedText(const QString& text)

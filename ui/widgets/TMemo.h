@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ class PasteRoute;
 // an X session in which nobody owns the clipboard or the selection offers none.
 // Pastes, drops from other programs and the context menu never wait for another program:
 // the text is put in when it comes, a drop's where it was dropped (clipboard/PasteRoute.h).
+// A screen reader edits it through TMemoAccessible, its pastes taken as the box's own.
 // Its document is laid out by LongBlockLayout, so that a paragraph of millions of
 // characters takes no longer to lay out than the same text in short lines.
 class TMemo : public QPlainTextEdit {
@@ -30,6 +32,10 @@ public:
 
     explicit TMemo(QWidget* parent = nullptr);
     ~TMemo() override;
+
+    // Text a screen reader puts in over `range` (empty: at its position), its paste among
+    // them: in as a paste there, with the cursor after it, or refused as a paste is.
+    void putReaderText(const QTextCursor& range, const QString& text);
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;

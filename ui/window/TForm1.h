@@ -31,6 +31,8 @@
 //                            which open the matrix window on the run's tally.
 // widgets/: small widgets
 //   TMemo                    the explanatory text box; pastes and drops take only text.
+//   TMemoAccessible          what a screen reader reads of it; its pastes go in as the
+//                            box's own do.
 //   TStaticText              the clickable credit line.
 //   NumberLabel              the pass count, laid out once per pass (NumberTextLayout),
 //                            mostly without shaping.
