@@ -121,9 +121,6 @@ class Seat:
         with open(self.offer_file, "w", encoding="utf-8") as file:
             file.write(text)
         said = self.act(signal.SIGUSR2, "offered")
-        # The offer reaches the program with the compositor's next flush, after its log line;
-        # a paste through the reader (another connection) waits for it.
-        time.sleep(0.3)
         return check(said is not None and f"offered {len(text.encode())} bytes" in said,
                      f"the compositor offers {len(text)} characters")
 
@@ -163,9 +160,12 @@ def refusal(app):
 TOO_LONG = "7♠\n" * 87382  # 262,146 characters, more than the text holds with anything in it
 # What comes to the explanatory text, how, and where: the reader pastes at the offset it
 # names, Ctrl+V at the cursor the reader has put there ("middle": the 10th character).
+# Ctrl+V comes over the compositor's connection, after its offer; a reader's paste comes
+# over the bus, in no order with the offer, so each follows a Ctrl+V of the same text and
+# finds that text on the clipboard whichever offer it meets.
 PASTES = [
-    ("a line with umlauts and a spade", "Grüße ♠ 7\n", "reader", "end", True),
-    ("the same by Ctrl+V", "Grüße ♠ 7\n", "keys", "middle", True),
+    ("a line with umlauts and a spade by Ctrl+V", "Grüße ♠ 7\n", "keys", "middle", True),
+    ("the same through the reader", "Grüße ♠ 7\n", "reader", "end", True),
     ("200,000 characters by Ctrl+V, many pipe reads", "Ünïcödé ♠\n" * 20000, "keys", "end", True),
     ("262,146 characters by Ctrl+V", TOO_LONG, "keys", "end", False),
     ("262,146 characters through the reader", TOO_LONG, "reader", "end", False),
