@@ -201,15 +201,22 @@ def paste_from_compositor(app, process, memo, text, seat):
         check(process.poll() is None, f"{what}: the program runs")
 
 
+def ends_after(process, what):
+    """Whether the program ends by itself within 10 s; stopped and failed if not."""
+    try:
+        process.wait(10)
+        return True
+    except subprocess.TimeoutExpired:
+        check(False, f"the program ends within 10 s of {what}")
+        stop(process)
+        return False
+
+
 def closed_by_compositor(app, process, seat):
     said = seat.close_windows()
     check(said is not None and said.endswith(": 1"),
           f"the compositor asks the window to close ({said})")
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        check(False, "the program ends within 10 s of the compositor's close")
-        stop(process)
+    if not ends_after(process, "the compositor's close"):
         return
     check(process.returncode == 0, f"it ends with exit status 0 (status {process.returncode})")
     gone = tree.wait_for(lambda: all(a is None or a.get_process_id() != process.pid
@@ -259,11 +266,7 @@ def on_wayland(program, seat):
 
 def compositor_ends(process):
     os.kill(int(os.environ["WESTON_PID"]), signal.SIGTERM)
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        check(False, "the program ends within 10 s of the compositor's end")
-        stop(process)
+    if not ends_after(process, "the compositor's end"):
         return
     said = process.stderr.read()
     print(f"after the compositor ended: status {process.returncode}, said {said.strip()!r}")
