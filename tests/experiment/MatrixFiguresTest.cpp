@@ -26,6 +26,7 @@ struct ScoreCase {
     std::int32_t passes;
     double probability;
     double expected;
+    friend void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StandardScoreTest : public ::testing::TestWithParam<ScoreCase> {};

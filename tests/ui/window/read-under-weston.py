@@ -218,7 +218,8 @@ def closed_by_compositor(app, process, seat):
           f"the compositor asks the window to close ({said})")
     if not ends_after(process, "the compositor's close"):
         return
-    check(process.returncode == 0, f"it ends with exit status 0 (status {process.returncode})")
+    if not check(process.returncode == 0, f"it ends with exit status 0 (status {process.returncode})"):
+        print(f"it said: {process.stderr.read().strip()!r}")
     gone = tree.wait_for(lambda: all(a is None or a.get_process_id() != process.pid
                                      for a in tree.children(Atspi.get_desktop(0))), 5)
     check(gone, "its frame has left the accessibility bus")
