@@ -12,26 +12,9 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run not found (install xvfb and xauth); skipping"
     exit 77
 fi
+here=$(dirname "$0")
 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+    . "$2/close-and-wait.sh"
     env -u QT_QPA_PLATFORM "$0" &
-    pid=$!
-    if ! "$1" "Card shuffling experiment"; then
-        kill "$pid"
-        exit 1
-    fi
-    # The program must end on its own; give up after ten seconds.
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "the program was still running ten seconds after the close request"
-        kill "$pid"
-        exit 1
-    fi
-    wait "$pid"
-    status=$?
-    echo "the program ended with exit status $status"
-    [ "$status" -eq 0 ]
-' "$program" "$closer"
+    close_and_wait "$1" "Card shuffling experiment" $!
+' "$program" "$closer" "$here"

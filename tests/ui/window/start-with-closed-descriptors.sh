@@ -28,6 +28,7 @@ if [ "$1" != --under-x ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" --under-x "$@"
 fi
 program=$2 closer=$3
+. "$(dirname "$0")/close-and-wait.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime" "$work/empty-path"
@@ -83,31 +84,6 @@ page_window_shown() {
     return 1
 }
 
-# Closes the window as a window manager would; the program must then end with status 0
-# within ten seconds.
-close_and_wait() {
-    if ! "$closer" "$title"; then
-        kill "$pid" 2>/dev/null
-        wait "$pid"
-        return 1
-    fi
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "  still running ten seconds after the window closed"
-        kill "$pid"
-        wait "$pid"
-        return 1
-    fi
-    wait "$pid"
-    status=$?
-    echo "  ended with exit status $status"
-    [ "$status" -eq 0 ]
-}
-
 # closed descriptors | XDG_RUNTIME_DIR | credit line clicked | description
 while read -r closed runtime click description; do
     echo "$description"
@@ -120,7 +96,7 @@ while read -r closed runtime click description; do
         continue
     fi
     [ "$click" = click ] && ! page_window_shown && failed=1
-    if ! close_and_wait; then
+    if ! close_and_wait "$closer" "$title" "$pid"; then
         echo "  FAILED"
         failed=1
     fi
@@ -137,7 +113,7 @@ while read -r runtime click wanted; do
     echo "stderr open: Qt says \"$wanted\""
     start file "$runtime"
     [ "$click" = click ] && click_credit_line && ! page_window_shown && failed=1
-    close_and_wait || failed=1
+    close_and_wait "$closer" "$title" "$pid" || failed=1
     if ! grep -q "$wanted" "$work/stderr.txt"; then
         echo "  FAILED: stderr holds instead:"
         sed 's/^/    /' "$work/stderr.txt"
