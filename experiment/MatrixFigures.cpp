@@ -88,14 +88,22 @@ std::string DescribeMatrix(const MatrixFigures& figures, std::string_view title,
         + FormatPercent2(figures.fair(), decimalSeparator) + " %.\n";
     for (std::int32_t position = 0; position < n; ++position) {
         text += "Position " + std::to_string(position) + ":";
-        for (std::int32_t card = 0; card < n; ++card) {
-            const std::size_t at = figures.cell(position, card);
-            text += (card == 0 ? " card " : "; card ") + std::to_string(card) + ' '
-                + FormatPercent2(figures.observed[at], decimalSeparator) + " % (exact "
-                + FormatPercent2(figures.exact[at], decimalSeparator) + " %, z "
-                + FormatFixed2(figures.standardScores[at], decimalSeparator) + ')';
-        }
+        for (std::int32_t card = 0; card < n; ++card)
+            text += (card == 0 ? " " : "; ")
+                + DescribeMatrixCell(figures, position, card, decimalSeparator);
         text += '\n';
     }
     return text;
+}
+
+std::string DescribeMatrixCell(const MatrixFigures& figures, std::int32_t position,
+                               std::int32_t card, std::string_view decimalSeparator)
+{
+    if (position < 0 || position >= figures.deckSize || card < 0 || card >= figures.deckSize)
+        throw std::out_of_range("No such cell in the position \u00d7 card matrix");
+    const std::size_t at = figures.cell(position, card);
+    return "card " + std::to_string(card) + ' '
+        + FormatPercent2(figures.observed[at], decimalSeparator) + " % (exact "
+        + FormatPercent2(figures.exact[at], decimalSeparator) + " %, z "
+        + FormatFixed2(figures.standardScores[at], decimalSeparator) + ')';
 }

@@ -57,6 +57,12 @@ std::string CellReadout(const MatrixFigures& figures, std::int32_t position, std
 std::string DescribeMatrix(const MatrixFigures& figures, std::string_view title,
                            std::string_view decimalSeparator);
 
+// One cell as DescribeMatrix gives it, and as a screen reader names the cell of a table:
+// "card 2 66.67 % (exact 33.33 %, z 1.41)". Throws std::out_of_range for a position or
+// card outside the figures' deck.
+std::string DescribeMatrixCell(const MatrixFigures& figures, std::int32_t position,
+                               std::int32_t card, std::string_view decimalSeparator);
+
 // "%.2f" with `decimalSeparator` for the point: "3.14", "-0.41"; "inf" and "-inf" as
 // such. FormatPercent2 gives a share as a percentage the same way: 0.0314 is "3.14".
 std::string FormatFixed2(double value, std::string_view decimalSeparator);

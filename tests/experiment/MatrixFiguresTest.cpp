@@ -181,4 +181,17 @@ TEST(MatrixFiguresTest, DescriptionReadsTheTableRowByRow)
               "(exact 33,33 %, z -1,22); card 2 33,33 % (exact 33,33 %, z 0,00)");
 }
 
+TEST(MatrixFiguresTest, OneCellReadsAsInTheDescription)
+{
+    const PositionTally tally = scriptedTally();
+    const ExactTheory theory(3);
+    MatrixFigures figures;
+    figures.update(tally.New, theory.New, tally.Depths);
+
+    EXPECT_EQ(DescribeMatrixCell(figures, 2, 1, ","), "card 1 0,00 % (exact 33,33 %, z -1,22)");
+    EXPECT_EQ(DescribeMatrixCell(figures, 2, 0, "."), "card 0 66.67 % (exact 33.33 %, z 1.22)");
+    EXPECT_THROW(DescribeMatrixCell(figures, 3, 0, "."), std::out_of_range);
+    EXPECT_THROW(DescribeMatrixCell(figures, 0, -1, "."), std::out_of_range);
+}
+
 } // namespace
