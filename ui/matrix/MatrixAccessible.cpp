@@ -4,6 +4,7 @@
 
 #include "MatrixAccessible.h"
 
+#include "MatrixTableAccessible.h"
 #include "MatrixView.h"
 
 namespace {
@@ -20,7 +21,49 @@ QAccessibleInterface* matrixFactory(const QString& className, QObject* object)
 
 MatrixAccessible::MatrixAccessible(MatrixView* view)
     : QAccessibleWidget(view, QAccessible::Chart)
+    , tables_{QAccessible::registerAccessibleInterface(new MatrixTableAccessible(view, 0)),
+              QAccessible::registerAccessibleInterface(new MatrixTableAccessible(view, 1))}
 {
+    reset_ = QObject::connect(view, &MatrixView::tablesReset, view, [this] {
+        for (const QAccessible::Id id : tables_)
+            if (auto* table = static_cast<MatrixTableAccessible*>(QAccessible::accessibleInterface(id)))
+                table->reset();
+    });
+}
+
+MatrixAccessible::~MatrixAccessible()
+{
+    QObject::disconnect(reset_);
+    for (const QAccessible::Id id : tables_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+int MatrixAccessible::childCount() const
+{
+    return static_cast<int>(tables_.size());
+}
+
+QAccessibleInterface* MatrixAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return QAccessible::accessibleInterface(tables_[static_cast<std::size_t>(index)]);
+}
+
+int MatrixAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int i = 0; i < childCount(); ++i)
+        if (child && child == this->child(i))
+            return i;
+    return -1;
+}
+
+QAccessibleInterface* MatrixAccessible::childAt(int x, int y) const
+{
+    for (int i = 0; i < childCount(); ++i)
+        if (QAccessibleInterface* table = child(i); table && table->rect().contains(x, y))
+            return table;
+    return nullptr;
 }
 
 void MatrixAccessible::install()

@@ -18,7 +18,18 @@ void MatrixView::setFigures(const MatrixFigures* oldFigures, const MatrixFigures
 {
     old_ = oldFigures;
     new_ = newFigures;
+    deckSize_ = layout().deckSize();
     update();
+    Q_EMIT tablesReset();
+}
+
+void MatrixView::figuresUpdated()
+{
+    update();
+    if (const std::int32_t n = layout().deckSize(); n != deckSize_) {
+        deckSize_ = n;
+        Q_EMIT tablesReset();
+    }
 }
 
 void MatrixView::setShown(MatrixShown shown)

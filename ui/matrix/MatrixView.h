@@ -24,6 +24,9 @@ public:
 
     // Both must live as long as they are shown; the same deck size.
     void setFigures(const MatrixFigures* oldFigures, const MatrixFigures* newFigures);
+    // The figures set have changed in place: repaints, and where their deck size is
+    // another than before, emits tablesReset.
+    void figuresUpdated();
     void setShown(MatrixShown shown);
     void setDecimalSeparator(const std::string& separator);
     void onPointed(Pointed pointed) { pointed_ = std::move(pointed); }
@@ -39,6 +42,10 @@ public:
     QSize sizeHint() const override { return {900, 470}; }
     QSize minimumSizeHint() const override { return {300, 160}; }
 
+Q_SIGNALS:
+    // Other figures, or another deck size: the cells a screen reader was given are gone.
+    void tablesReset();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -47,6 +54,7 @@ protected:
 private:
     const MatrixFigures* old_ = nullptr;
     const MatrixFigures* new_ = nullptr;
+    std::int32_t deckSize_ = 0; // the figures' as last set or updated
     MatrixShown shown_ = MatrixShown::Observed;
     std::string separator_ = ".";
     Pointed pointed_;

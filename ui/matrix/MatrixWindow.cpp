@@ -125,7 +125,7 @@ void MatrixWindow::refresh()
         old_.update(tally_.Old, theory_->Old, tally_.Depths);
         new_.update(tally_.New, theory_->New, tally_.Depths);
     }
-    view_->update();
+    view_->figuresUpdated();
     showReadout(pointed_);
 }
 

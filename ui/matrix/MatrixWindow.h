@@ -15,6 +15,7 @@
 //                     images and SVG alike
 //   HeatScale         the diverging colour scale
 //   MatrixAccessible  the tables as a screen reader reads them
+//   MatrixTableAccessible  each heat map as a reader's table of cells
 //   MatrixImages.cpp  the window's picture as a bitmap and as SVG
 //
 // Every figure shown is the core's: MatrixFigures from the run's PositionTally and
