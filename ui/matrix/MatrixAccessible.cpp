@@ -26,7 +26,8 @@ MatrixAccessible::MatrixAccessible(MatrixView* view)
 {
     reset_ = QObject::connect(view, &MatrixView::tablesReset, view, [this] {
         for (const QAccessible::Id id : tables_)
-            if (auto* table = static_cast<MatrixTableAccessible*>(QAccessible::accessibleInterface(id)))
+            if (auto* table = static_cast<MatrixTableAccessible*>(
+                    QAccessible::accessibleInterface(id)))
                 table->reset();
     });
 }

@@ -90,7 +90,8 @@ QAccessibleInterface* MatrixTableAccessible::childAt(int x, int y) const
 {
     if (!view_)
         return nullptr;
-    const std::optional<MatrixCell> cell = view_->layout().cellAt(view_->mapFromGlobal(QPoint(x, y)));
+    const std::optional<MatrixCell> cell = view_->layout().cellAt(
+        view_->mapFromGlobal(QPoint(x, y)));
     if (!cell || cell->panel != panel_)
         return nullptr;
     return cellAt(cell->position, cell->card);

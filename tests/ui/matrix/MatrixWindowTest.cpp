@@ -10,6 +10,7 @@
 #include "MatrixWindow.h"
 #include "ExactShuffle.h"
 #include "HeatScale.h"
+#include "MatrixFigures.h"
 #include "MatrixView.h"
 #include "PositionTally.h"
 
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void cellsAreWholePixelSquares();
     void liveRepaintIsAtMostThirtyASecond();
     void screenReaderReadsBothTables();
+    void screenReaderMovesThroughTheCells();
+    void tablesFollowTheDeckSize();
     void imageIsWhatTheScreenShows();
     void escapeClosesAndOpenRaises();
     void beforeAnyRunItSaysSo();
@@ -249,6 +252,131 @@ void MatrixWindowTest::screenReaderReadsBothTables()
     QVERIFY2(lines[1].startsWith(QStringLiteral("Position 0: card 0 33.33 % (exact 33.33 %")),
              qPrintable(lines[1]));
     QVERIFY2(lines[1].contains(QStringLiteral("card 2 66.67 %")), qPrintable(lines[1]));
+}
+
+void MatrixWindowTest::screenReaderMovesThroughTheCells()
+{
+    scriptedRun(*tally);
+    window->runStarted(",");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(window->view());
+    QVERIFY(view);
+    QCOMPARE(view->childCount(), 2);
+    const QString description = view->text(QAccessible::Description);
+    const MatrixLayout layout = window->view()->layout();
+    const QStringList names = {QStringLiteral("Old Shuffle"), QStringLiteral("New Shuffle")};
+    for (int panel = 0; panel < 2; ++panel) {
+        QAccessibleInterface* table = view->child(panel);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), names[panel]);
+        QCOMPARE(table->parent(), view);
+        QCOMPARE(view->indexOfChild(table), panel);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->columnCount(), 3);
+        QCOMPARE(table->childCount(), 9);
+        QCOMPARE(grid->rowDescription(2), QStringLiteral("Position 2"));
+        QCOMPARE(grid->columnDescription(1), QStringLiteral("Card 1"));
+        const QRect panelCells = layout.cells(panel);
+        QCOMPARE(view->childAt(window->view()->mapToGlobal(panelCells.center()).x(),
+                               window->view()->mapToGlobal(panelCells.center()).y()),
+                 table);
+
+        struct Place {
+            int row;
+            int column;
+        };
+        for (const Place place : {Place{0, 0}, Place{1, 1}, Place{2, 2}, Place{0, 2}}) {
+            QAccessibleInterface* cell = grid->cellAt(place.row, place.column);
+            QVERIFY(cell);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            const QString name = QString::fromStdString(
+                DescribeMatrixCell(window->figures(panel), place.row, place.column, ","));
+            QCOMPARE(cell->text(QAccessible::Name), name);
+            // Read with its row's heading, as the whole description reads it.
+            QVERIFY2(description.contains(QStringLiteral("Position %1: ").arg(place.row) + name)
+                         || description.contains(QStringLiteral("; ") + name),
+                     qPrintable(name));
+            QAccessibleTableCellInterface* at = cell->tableCellInterface();
+            QVERIFY(at);
+            QCOMPARE(at->rowIndex(), place.row);
+            QCOMPARE(at->columnIndex(), place.column);
+            QCOMPARE(at->rowExtent(), 1);
+            QCOMPARE(at->columnExtent(), 1);
+            QCOMPARE(at->table(), table);
+            QCOMPARE(cell->parent(), table);
+            const int index = place.row * 3 + place.column;
+            QCOMPARE(table->indexOfChild(cell), index);
+            QCOMPARE(table->child(index), cell);
+            // The same cell each time it is asked for.
+            QCOMPARE(grid->cellAt(place.row, place.column), cell);
+            // Its square on screen, where the pointer names it.
+            const QRect square = cell->rect();
+            QCOMPARE(square.width(), layout.cellSize());
+            QCOMPARE(square.height(), layout.cellSize());
+            const QPoint local = window->view()->mapFromGlobal(square.center());
+            const std::optional<MatrixCell> under = layout.cellAt(local);
+            QVERIFY(under);
+            QCOMPARE(under->panel, panel);
+            QCOMPARE(under->position, place.row);
+            QCOMPARE(under->card, place.column);
+            QCOMPARE(table->childAt(square.center().x(), square.center().y()), cell);
+        }
+        struct Outside {
+            int row;
+            int column;
+        };
+        for (const Outside outside : {Outside{3, 0}, Outside{0, 3}, Outside{-1, 0}, Outside{0, -1}})
+            QCOMPARE(grid->cellAt(outside.row, outside.column), nullptr);
+        QCOMPARE(table->child(9), nullptr);
+    }
+}
+
+void MatrixWindowTest::tablesFollowTheDeckSize()
+{
+    window->open();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(window->view());
+    QAccessibleInterface* oldTable = view->child(0);
+    QAccessibleInterface* newTable = view->child(1);
+    QAccessibleTableInterface* old = oldTable->tableInterface();
+    QAccessibleTableInterface* neu = newTable->tableInterface();
+    QCOMPARE(old->rowCount(), 0);
+    QCOMPARE(old->columnCount(), 0);
+    QCOMPARE(neu->rowCount(), 0);
+    QCOMPARE(oldTable->childCount(), 0);
+    QCOMPARE(old->cellAt(0, 0), nullptr);
+
+    scriptedRun(*tally);
+    window->runStarted(".");
+    window->runEnded();
+    QCOMPARE(old->rowCount(), 3);
+    const QAccessible::Id oldCell = QAccessible::uniqueId(old->cellAt(2, 1));
+    const QAccessible::Id newCell = QAccessible::uniqueId(neu->cellAt(0, 0));
+    // Another pass of the same deck changes the cells' names, not the cells.
+    tally->add({0, 1, 2}, {0, 1, 2}, true);
+    window->runStarted(".");
+    window->runEnded();
+    QCOMPARE(QAccessible::accessibleInterface(oldCell), old->cellAt(2, 1));
+    QCOMPARE(neu->cellAt(0, 0)->text(QAccessible::Name),
+             QString::fromStdString(DescribeMatrixCell(window->figures(1), 0, 0, ".")));
+
+    tally->start(5);
+    tally->add({4, 3, 2, 1, 0}, {0, 1, 2, 3, 4}, true);
+    window->runStarted(".");
+    window->runEnded();
+    QCOMPARE(QAccessible::accessibleInterface(oldCell), nullptr);
+    QCOMPARE(QAccessible::accessibleInterface(newCell), nullptr);
+    for (QAccessibleTableInterface* table : {old, neu}) {
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->columnCount(), 5);
+        QVERIFY(table->cellAt(4, 4));
+    }
+    QCOMPARE(old->cellAt(0, 4)->text(QAccessible::Name),
+             QString::fromStdString(DescribeMatrixCell(window->figures(0), 0, 4, ".")));
 }
 
 void MatrixWindowTest::imageIsWhatTheScreenShows()
