@@ -7,7 +7,8 @@
 """Reads the running program through the AT-SPI bus as a screen reader does: finds the
 application by name, walks its tree, checks what the reader hears of the fields, the
 list, the explanatory text and the chart, sets the deck size and presses Start through
-the reader's own calls, and reads the chart's values back.
+the reader's own calls, reads the chart's values back, and opens the position × card
+window from the chart's menu to read its heat maps cell by cell.
 
 usage: read-accessible-tree.py PROGRAM [APPLICATION_NAME]
 Prints the tree as read. Exit status 77: the Python bindings for AT-SPI are missing.
@@ -33,6 +34,7 @@ except (ImportError, ValueError) as error:
     sys.exit(77)
 
 WINDOW = "Card shuffling experiment"
+MATRIX = "Position \u00d7 Card"
 CHART = "Average Shuffled Card Value (By position in deck)"
 
 failures = []
@@ -113,6 +115,71 @@ def press(node, action="Press"):
         if iface.get_action_name(i) == action:
             return iface.do_action(i)
     return False
+
+
+def do_named_action(node, wanted):
+    """Does the action whose name, spaces and case aside, is `wanted`."""
+    iface = node.get_action_iface()
+    if iface is None:
+        return False
+    for i in range(iface.get_n_actions()):
+        if iface.get_action_name(i).replace(" ", "").lower() == wanted.lower():
+            return iface.do_action(i)
+    return False
+
+
+def matrix_cells(description, title):
+    """The cells' texts of table `title` in the matrix's description, row by row."""
+    lines = description.split("\n")
+    start = next((i for i, line in enumerate(lines) if line.startswith(title + " after ")), None)
+    if start is None:
+        return None
+    rows = []
+    for position, line in enumerate(lines[start + 1:]):
+        heading = f"Position {position}: "
+        if not line.startswith(heading):
+            break
+        rows.append(line[len(heading):].split("; "))
+    return rows
+
+
+def check_matrix_tables(app, chart):
+    """Opens the position × card window from the chart's menu and reads both heat maps
+    through the table interface; each cell must read as the description has it."""
+    check(do_named_action(chart, "ShowMenu"), "the chart's menu shown through the reader")
+    # A popup menu is no child of the application on the bus: its item is chosen by its
+    # mnemonic, typed as the reader types keys, into the menu, which holds the keyboard.
+    time.sleep(0.5)
+    check(Atspi.generate_keyboard_event(ord("p"), None, Atspi.KeySynthType.SYM),
+          f"\"p\" typed for the menu's \"{MATRIX}\u2026\"")
+    # A window of the program's own, not a main window: Qt gives it no frame role.
+    frame = wait_for(lambda: next((c for c in children(app)
+                                   if c is not None and c.get_name() == MATRIX), None), 10)
+    if not check(frame is not None, f"window \"{MATRIX}\""):
+        return
+    view = wait_for(lambda: find(frame, Atspi.Role.CHART, MATRIX), 5)
+    if not check(view is not None, f"the heat maps, \"{MATRIX}\""):
+        return
+    tables = [c for c in children(view) if c is not None and c.get_role() == Atspi.Role.TABLE]
+    check([t.get_name() for t in tables] == ["Old Shuffle", "New Shuffle"],
+          "the heat maps are two tables, \"Old Shuffle\" and \"New Shuffle\"")
+    description = view.get_description()
+    for table in tables:
+        grid = table.get_table_iface()
+        expected = matrix_cells(description, table.get_name())
+        if not check(grid is not None and expected is not None and len(expected) == 10
+                     and grid.get_n_rows() == 10 and grid.get_n_columns() == 10,
+                     f"{table.get_name()}: 10 rows and 10 columns, as the description reads"):
+            continue
+        check(grid.get_row_description(3) == "Position 3"
+              and grid.get_column_description(7) == "Card 7",
+              f"{table.get_name()}: rows are positions, columns cards")
+        for row, column in ((0, 0), (4, 6), (9, 9)):
+            cell = grid.get_accessible_at(row, column)
+            name = cell.get_name() if cell is not None else None
+            check(cell is not None and cell.get_role() == Atspi.Role.TABLE_CELL
+                  and name == expected[row][column],
+                  f"{table.get_name()}: cell ({row}, {column}) reads \"{name}\" as described")
 
 
 def chart_values(description):
@@ -206,6 +273,8 @@ def main():
                 # Averages of either line average (N - 1) / 2; each is rounded by 0.0005 at most.
                 check(abs(sum(line) / len(line) - 4.5) <= 0.0005,
                       f"{title}: the averages average 4.5")
+
+        check_matrix_tables(app, chart)
     finally:
         process.terminate()
         try:
