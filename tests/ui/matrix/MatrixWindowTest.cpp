@@ -377,6 +377,13 @@ void MatrixWindowTest::tablesFollowTheDeckSize()
     }
     QCOMPARE(old->cellAt(0, 4)->text(QAccessible::Name),
              QString::fromStdString(DescribeMatrixCell(window->figures(0), 0, 4, ".")));
+
+    // Nothing of the tables outlives the view.
+    const QAccessible::Id tableId = QAccessible::uniqueId(newTable);
+    const QAccessible::Id cellId = QAccessible::uniqueId(neu->cellAt(1, 3));
+    window.reset();
+    QCOMPARE(QAccessible::accessibleInterface(tableId), nullptr);
+    QCOMPARE(QAccessible::accessibleInterface(cellId), nullptr);
 }
 
 void MatrixWindowTest::imageIsWhatTheScreenShows()
