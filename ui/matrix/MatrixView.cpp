@@ -18,7 +18,7 @@ void MatrixView::setFigures(const MatrixFigures* oldFigures, const MatrixFigures
 {
     old_ = oldFigures;
     new_ = newFigures;
-    deckSize_ = layout().deckSize();
+    deckSize_ = deckSize();
     update();
     Q_EMIT tablesReset();
 }
@@ -26,7 +26,7 @@ void MatrixView::setFigures(const MatrixFigures* oldFigures, const MatrixFigures
 void MatrixView::figuresUpdated()
 {
     update();
-    if (const std::int32_t n = layout().deckSize(); n != deckSize_) {
+    if (const std::int32_t n = deckSize(); n != deckSize_) {
         deckSize_ = n;
         Q_EMIT tablesReset();
     }
@@ -44,9 +44,14 @@ void MatrixView::setDecimalSeparator(const std::string& separator)
     update();
 }
 
+std::int32_t MatrixView::deckSize() const
+{
+    return old_ && new_ ? old_->deckSize : 0;
+}
+
 MatrixLayout MatrixView::layout() const
 {
-    return {size(), font(), old_ && new_ ? old_->deckSize : 0};
+    return {size(), font(), deckSize()};
 }
 
 void MatrixView::paintPicture(QPainter& painter) const

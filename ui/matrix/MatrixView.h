@@ -34,6 +34,8 @@ public:
     MatrixShown shown() const { return shown_; }
     const std::string& decimalSeparator() const { return separator_; }
     const MatrixFigures* figures(int panel) const { return panel == 0 ? old_ : new_; }
+    // The figures' deck size; 0 before any.
+    std::int32_t deckSize() const;
     MatrixLayout layout() const;
 
     // Paints the picture at the view's size onto any device (screen, image, SVG).
