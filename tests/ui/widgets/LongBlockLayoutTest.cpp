@@ -9,6 +9,8 @@
 #include "LongBlockLayout.h"
 #include "TMemo.h"
 
+#include "RepeatedText.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -20,15 +22,6 @@
 #include <memory>
 
 namespace {
-
-QString repeated(const QString& piece, qsizetype length)
-{
-    QString text;
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
-}
 
 enum class Box { Qt, LongBlockLayout, Memo };
 

@@ -9,6 +9,8 @@
 
 #include "TMemo.h"
 
+#include "RepeatedText.h"
+
 #include <QAccessible>
 #include <QMessageBox>
 #include <QTest>
@@ -17,15 +19,6 @@
 namespace {
 
 const QString Start = QStringLiteral("Shuffle the deck.\nThen count.");
-
-QString repeated(const QString& piece, qsizetype length)
-{
-    QString text;
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
-}
 
 QAccessibleInterface* accessible(TMemo& memo)
 {

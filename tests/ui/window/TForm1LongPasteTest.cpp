@@ -12,6 +12,8 @@
 
 #include "TMemo.h"
 
+#include "RepeatedText.h"
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,16 +28,6 @@
 namespace {
 
 enum class Way { Paste, Drop };
-
-QString repeated(const QString& piece, qsizetype length)
-{
-    QString text;
-    text.reserve(length + piece.size());
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    return text;
-}
 
 // Far more than any step takes now, far less than one took with the long line (40 s and more).
 constexpr qint64 LongestStepMs = 5000;
